@@ -1,0 +1,121 @@
+#include "Framework.h"
+
+#include <cstdlib>
+
+#include "Dates.h"
+#include "Files.h"
+#include "GameCore.h"
+#include "GameIntf.h"
+
+namespace vantrell {
+
+Framework::Framework(Services& services_, std::string programDir)
+    : services(services_),
+      gameIni(programDir, IniErrors()),
+      gamesFile(programDir, IniErrors()),
+      playersFile(programDir, IniErrors()),
+      programDir_(WithSeparator(std::move(programDir))) {}
+
+std::string Framework::TodayStamp() const { return DateStamp(services.Today()); }
+
+IniErrorSink Framework::IniErrors() {
+    return [this](int errorNumber, int kind, const std::string& detail) {
+        IniErrorBox(ProgramTitle(), errorNumber, kind, detail);
+    };
+}
+
+int Framework::StartFramework(bool playWelcome) {
+    SearchLauncher(*this);
+
+    profile.Sounds.Welcome = LoadSound("WELCOME");
+    profile.Sounds.Goodbye = LoadSound("GOODBYE");
+    if (playWelcome) {
+        PlaySound(profile.Sounds.Welcome, false);
+    }
+
+    profile.BestScore = "-";
+    profile.BestPlayer = "(nobody)";
+    profile.BestDate = "(mm/dd/yy)";
+    profile.PlayerSlots = {};
+    profile.Player(1).Name = "You";
+    profile.Player(1).Colour = kPlayer1Colour;
+    profile.Player(2).Name = "Computer";
+    profile.Player(2).Colour = kPlayer2Colour;
+
+    gameIni.SetINIpath(profile.ProgramDir);
+    gameIni.SetIniName(profile.GameIniName);
+    gameIni.SetSecName(profile.GameName);
+
+    if (FileExists(gameIni.IniFspec())) {
+        const std::string defaultSettings = profile.Settings;
+        const std::string defaultGameString = profile.GameString;
+        ReadGameIni(*this);
+        profile.Settings = RepairedSettings(profile.Settings, defaultSettings);
+        profile.GameString = RepairedGameString(profile.GameString, defaultGameString);
+    } else {
+        WriteGameIni(*this);
+    }
+
+    return JoinLauncherFiles(*this);
+}
+
+void Framework::EndFramework(bool goodbye) {
+    if (goodbye && profile.SoundOn) {
+        PlaySound(profile.Sounds.Goodbye, true);
+    }
+    if (profile.Settings != SavedSettings || profile.GameString != SavedGameString) {
+        WriteGameIni(*this);
+    }
+}
+
+std::string Framework::ErrorMessage(const std::string& source, int errorNumber, int kind,
+                                    const std::string& detail, const std::string& where) const {
+    std::string kindText;
+    if (kind == 0) {
+        kindText = "Possible programming bug";
+    } else if (kind == 1) {
+        kindText = "Unexpected error";
+    }
+    std::string message = kindText + " encountered in " + ProgramTitle() + "\r\n\r\nError #" +
+                          std::to_string(errorNumber) + where + source;
+    if (!detail.empty()) {
+        message += "\r\n\nError:  " + detail;
+    }
+    return message;
+}
+
+void Framework::ErrorReport(const std::string& source, int errorNumber, int kind,
+                            const std::string& detail) {
+    MessageRequest box;
+    box.title = "Vantrell";
+    box.text = ErrorMessage(source, errorNumber, kind, detail, " in ");
+    box.icon = BoxIcon::Critical;
+    box.buttons = BoxButtons::Ok;
+    services.ShowMessage(box);
+    services.EndProgram(1);
+    std::abort();  // EndProgram never returns
+}
+
+void Framework::IniErrorBox(const std::string& source, int errorNumber, int kind,
+                            const std::string& detail) {
+    MessageRequest box;
+    box.title = "Vantrell";
+    box.text = ErrorMessage(source, errorNumber, kind, detail, " in form/module ");
+    box.icon = BoxIcon::None;
+    box.buttons = BoxButtons::Ok;
+    services.ShowMessage(box);
+}
+
+int Framework::LoadSound(const std::string& name, const std::string& type) {
+    return sounds.LoadSound(services, name, type);
+}
+
+void Framework::PlaySound(int number, bool wait) { sounds.PlaySound(services, number, wait); }
+
+void Framework::PlayIfSoundOn(int number, bool wait) {
+    if (profile.SoundOn) {
+        PlaySound(number, wait);
+    }
+}
+
+}  // namespace vantrell

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vantrell {
+
+// Upper case of the ASCII letters; other bytes (UTF-8 included) stay as they are.
+std::string UpperCase(std::string_view text);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+// Blanks (spaces) removed at both ends.
+std::string TrimBlanks(std::string_view text);
+// "Numeric value" of a text: leading blanks skipped, an optional sign, digits up to the
+// first other character; empty or no digits is 0. Saturates instead of overflowing.
+long long NumericValue(std::string_view text);
+// Number of characters of a UTF-8 text (not bytes).
+std::size_t CharacterCount(std::string_view utf8);
+
+constexpr std::string_view kCrLf = "\r\n";
+
+}  // namespace vantrell

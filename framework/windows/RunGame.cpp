@@ -1,0 +1,41 @@
+#include "RunGame.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "EntryRoutine.h"
+#include "Files.h"
+#include "Framework.h"
+#include "GameTable.h"
+#include "QtServices.h"
+
+namespace vantrell {
+
+std::string ProgramDataDir() {
+    const std::string own = ExecutableDir();
+    if (QFileInfo(QString::fromStdString(own)).isWritable()) {
+        return own;
+    }
+    const QString shared =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Vantrell";
+    QDir().mkpath(shared);
+    return WithSeparator(shared.toStdString());
+}
+
+int RunGame(int argc, char** argv, const std::string& gameName,
+            const MainWindowFactory& makeWindow) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromStdString(gameName));
+    QtServices services;
+    Framework framework(services, ProgramDataDir());
+    if (PrepareGame(framework, GameConstantsFor(gameName)) != 0) {
+        return 1;
+    }
+    std::unique_ptr<QWidget> window = makeWindow(framework);
+    window->show();
+    return app.exec();
+}
+
+}  // namespace vantrell

@@ -1,0 +1,13 @@
+#include <gtest/gtest.h>
+
+#include "MainWindow.h"
+
+namespace vantrell {
+namespace {
+
+TEST(MainWindowCaption, NameInCapitalsAndVersion) {
+    EXPECT_EQ(MainCaption("Lanwick", "v1.1R"), QString("Vantrell presents LANWICK  (v1.1R)"));
+}
+
+}  // namespace
+}  // namespace vantrell
