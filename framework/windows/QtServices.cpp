@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QThread>
 
+#include "PlayerNamesDialog.h"
 #include "SoundPlayer.h"
+#include "TextPrinter.h"
 #include "Text.h"
 
 namespace vantrell {
@@ -107,7 +109,11 @@ void QtServices::WaitWithEvents(int milliseconds) {
     }
 }
 
-void QtServices::PrintText(const std::vector<std::string>&, int) {}
+void QtServices::PrintText(const std::vector<std::string>& lines, int pointSize) {
+    PrintLines(lines, pointSize);
+}
+
+void QtServices::ShowPlayerNamesDialog(Framework& framework) { RunPlayerNamesDialog(framework); }
 
 void QtServices::EndProgram(int exitCode) {
     QApplication::closeAllWindows();

@@ -22,6 +22,7 @@ public:
     Date Today() override;
     void WaitWithEvents(int milliseconds) override;
     void PrintText(const std::vector<std::string>& lines, int pointSize) override;
+    void ShowPlayerNamesDialog(Framework& framework) override;
     [[noreturn]] void EndProgram(int exitCode) override;
 
 private:

@@ -1,0 +1,7 @@
+#include "PlayerNamesDialog.h"
+
+namespace vantrell {
+
+void RunPlayerNamesDialog(Framework&) {}
+
+}  // namespace vantrell
