@@ -10,6 +10,8 @@ namespace vantrell {
 
 // A colour as 0xRRGGBB.
 using Rgb = std::uint32_t;
+// The system's button-face colour (the window maps it to the palette's button colour).
+constexpr Rgb kButtonFace = 0x8000000F;
 
 struct FontSpec {
     std::string family = "MS Sans Serif";  // a family the system lacks maps to its sans serif
