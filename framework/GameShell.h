@@ -20,6 +20,7 @@ struct ShellFeatures {
     bool soundMenu = true;
     bool messageSwitches = true;
     bool colorSchemes = true;
+    bool aboutHelpButton = true;
     int statsCount = 5;
 };
 
@@ -35,6 +36,9 @@ public:
     GameShell& operator=(const GameShell&) = delete;
 
     void SetWindows(ShellWindows* windows) { windows_ = windows; }
+    const ShellFeatures& Features() const { return features_; }
+    // The game's rules text for the help window, lines as shown.
+    virtual std::vector<std::string> HelpLines() const { return {}; }
 
     // Window load (after the game's controls were added) and close.
     void Load();
