@@ -223,8 +223,8 @@ void CardDeck::Shuffle() {
 }
 
 int CardDeck::DealPosition(int deckCount, float r) {
-    // Single precision, as the deal has always been computed. For r just below 1 and
-    // a count that is a power of two, the sum rounds up to deckCount + 1.
+    // Computed in single precision. For r just below 1 and a count that is a power of
+    // two the sum rounds up to deckCount + 1, so the result is kept inside the deck.
     const float scaled = static_cast<float>(deckCount) * r;
     const float position = scaled + 1.0f;
     return std::max(std::min(static_cast<int>(position), deckCount), 1);
@@ -275,7 +275,7 @@ void CardDeck::Restore(std::string_view state) {
         return;
     }
     const long long type = NumericValue(state.substr(4, 2));
-    const std::optional<Pack> pack = PackOfType(static_cast<int>(std::clamp(type, -1LL, 99LL)));
+    const std::optional<Pack> pack = PackOfType(static_cast<int>(type));
     if (!pack) {
         return;
     }
