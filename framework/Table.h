@@ -19,6 +19,7 @@ struct FontSpec {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    bool operator==(const FontSpec&) const = default;
 };
 
 enum class ControlKind { Picture, Label, Button, Line, Frame };
@@ -56,6 +57,7 @@ struct Control {
     std::string buttonPicture;
     // Drawing order: later controls are drawn above earlier ones; zOrder raises one.
     int zOrder = 0;
+    bool operator==(const Control&) const = default;
 };
 
 // The whole table: its size in twips, its colour and its controls.

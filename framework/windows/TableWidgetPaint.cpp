@@ -1,0 +1,331 @@
+// Drawing the table's controls, as a classic form would show them, at the table's scale.
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+#include <array>
+
+#include "CardArt.h"
+#include "TableWidget.h"
+
+namespace vantrell {
+
+namespace {
+
+// The design size of a card, for pictures that are not stretched to their control.
+constexpr QSize kCardDesignSize{72, 100};
+// The layout's pixels are 96 to the inch, like the twips they come from.
+constexpr double kDesignDpi = 96.0;
+const QColor kBorderColor{0, 0, 0};
+const QColor kDisabledText{0x80, 0x80, 0x80};
+const QColor kFrameShadow{0x80, 0x80, 0x80};
+const QColor kFrameLight{0xFF, 0xFF, 0xFF};
+
+enum class Generic { Sans, Serif, Mono };
+
+// Families the tables name that many systems lack, and what kind of face each one is;
+// every other missing family is taken as a sans serif.
+struct NamedFamily {
+    const char* name;
+    Generic generic;
+};
+constexpr std::array kNamedFamilies{
+    NamedFamily{"Times New Roman", Generic::Serif}, NamedFamily{"Times", Generic::Serif},
+    NamedFamily{"MS Serif", Generic::Serif},        NamedFamily{"Georgia", Generic::Serif},
+    NamedFamily{"Garamond", Generic::Serif},        NamedFamily{"Book Antiqua", Generic::Serif},
+    NamedFamily{"Courier New", Generic::Mono},      NamedFamily{"Courier", Generic::Mono},
+    NamedFamily{"Fixedsys", Generic::Mono},         NamedFamily{"Lucida Console", Generic::Mono},
+};
+
+// Free faces with the widths of the common ones, so texts fit their labels as laid out;
+// the system's own face of that kind when none is installed.
+struct StandIns {
+    Generic generic;
+    std::array<const char*, 3> families;
+};
+constexpr std::array kStandIns{
+    StandIns{Generic::Sans, {"Liberation Sans", "Arimo", "Nimbus Sans"}},
+    StandIns{Generic::Serif, {"Liberation Serif", "Tinos", "Nimbus Roman"}},
+    StandIns{Generic::Mono, {"Liberation Mono", "Cousine", "Nimbus Mono PS"}},
+};
+
+Generic GenericOf(const QString& family) {
+    for (const NamedFamily& named : kNamedFamilies) {
+        if (family.compare(QLatin1String(named.name), Qt::CaseInsensitive) == 0) {
+            return named.generic;
+        }
+    }
+    return Generic::Sans;
+}
+
+QString SystemFamily(Generic generic) {
+    switch (generic) {
+        case Generic::Serif: {
+            QFont serif(QStringLiteral("serif"));
+            serif.setStyleHint(QFont::Serif);
+            return QFontInfo(serif).family();
+        }
+        case Generic::Mono:
+            return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+        case Generic::Sans:
+            break;
+    }
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+// A control's text as lines: CR LF, a lone CR and a lone LF each break the line.
+QString DisplayText(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+Qt::Alignment HorizontalAlignment(Align align) {
+    switch (align) {
+        case Align::Center:
+            return Qt::AlignHCenter;
+        case Align::Right:
+            return Qt::AlignRight;
+        case Align::Left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
+}  // namespace
+
+QString TableWidget::FamilyFor(const std::string& family) const {
+    auto found = families_.find(family);
+    if (found != families_.end()) {
+        return found->second;
+    }
+    const QString wanted = QString::fromStdString(family);
+    const QStringList installed = QFontDatabase::families();
+    QString chosen;
+    if (installed.contains(wanted, Qt::CaseInsensitive)) {
+        chosen = wanted;
+    } else {
+        const Generic generic = GenericOf(wanted);
+        for (const StandIns& standIns : kStandIns) {
+            for (const char* standIn : standIns.families) {
+                if (chosen.isEmpty() && standIns.generic == generic &&
+                    installed.contains(QLatin1String(standIn), Qt::CaseInsensitive)) {
+                    chosen = QLatin1String(standIn);
+                }
+            }
+        }
+        if (chosen.isEmpty()) {
+            chosen = SystemFamily(generic);
+        }
+    }
+    families_.emplace(family, chosen);
+    return chosen;
+}
+
+QFont TableWidget::FontOf(const FontSpec& spec, const QPaintDevice& device) const {
+    QFont font(FamilyFor(spec.family));
+    const double dpi = device.logicalDpiY() > 0 ? device.logicalDpiY() : kDesignDpi;
+    font.setPointSizeF(std::max(0.5, spec.points * Scale() * kDesignDpi / dpi));
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+QColor TableWidget::ColorOf(Rgb rgb) const {
+    if (rgb == kButtonFace) {
+        return palette().color(QPalette::Button);
+    }
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+int TableWidget::BorderPixels() const {
+    return std::max(1, qRound(Scale()));
+}
+
+void TableWidget::DrawBorder(QPainter& painter, const QRect& rect) const {
+    const int width = std::min({BorderPixels(), rect.width(), rect.height()});
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), kBorderColor);
+    painter.fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width),
+                     kBorderColor);
+    painter.fillRect(QRect(rect.left(), rect.top(), width, rect.height()), kBorderColor);
+    painter.fillRect(QRect(rect.right() - width + 1, rect.top(), width, rect.height()),
+                     kBorderColor);
+}
+
+void TableWidget::DrawTable(QPainter& painter) const {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.fillRect(rect(), ColorOf(table_.background));
+    for (const Control* control : DrawingOrder()) {
+        DrawControl(painter, *control, RectOf(*control));
+    }
+}
+
+void TableWidget::DrawControl(QPainter& painter, const Control& control, const QRect& rect) const {
+    switch (control.kind) {
+        case ControlKind::Picture:
+            DrawPicture(painter, control, rect);
+            break;
+        case ControlKind::Label:
+            DrawLabel(painter, control, rect);
+            break;
+        case ControlKind::Button:
+            DrawButton(painter, control, rect);
+            break;
+        case ControlKind::Frame:
+            DrawFrame(painter, control);
+            break;
+        case ControlKind::Line:
+            DrawLine(painter, control);
+            break;
+    }
+}
+
+// A picture that is not stretched shows a card at its design size from the top left.
+void TableWidget::DrawPicture(QPainter& painter, const Control& control, const QRect& rect) const {
+    const Picture& picture = control.picture;
+    if (picture.kind != Picture::Kind::None && !rect.isEmpty()) {
+        QRect area = rect;
+        if (!control.stretch && picture.kind != Picture::Kind::StackedDeck) {
+            area.setSize(QSize(qRound(kCardDesignSize.width() * Scale()),
+                               qRound(kCardDesignSize.height() * Scale())));
+        }
+        const QPixmap art =
+            CardArt::Render(picture, area.size(), painter.device()->devicePixelRatioF());
+        painter.save();
+        painter.setClipRect(rect);
+        painter.drawPixmap(area.topLeft(), art);
+        painter.restore();
+    }
+    if (control.border == Border::FixedSingle) {
+        DrawBorder(painter, rect);
+    }
+}
+
+void TableWidget::DrawLabel(QPainter& painter, const Control& control, const QRect& rect) const {
+    if (!control.transparent) {
+        painter.fillRect(rect, ColorOf(control.backColor));
+    }
+    QRect textRect = rect;
+    if (control.border == Border::FixedSingle) {
+        DrawBorder(painter, rect);
+        const int width = BorderPixels();
+        textRect.adjust(width, width, -width, -width);
+    }
+    if (control.text.empty()) {
+        return;
+    }
+    painter.save();
+    painter.setClipRect(rect);
+    painter.setFont(FontOf(control.font, *painter.device()));
+    painter.setPen(control.enabled ? ColorOf(control.foreColor) : kDisabledText);
+    painter.drawText(textRect, Qt::AlignTop | Qt::TextWordWrap | HorizontalAlignment(control.align),
+                     DisplayText(control.text));
+    painter.restore();
+}
+
+// A command button: the style's bevel in the button's colour, then its picture or caption,
+// shifted down and right while it is pressed.
+void TableWidget::DrawButton(QPainter& painter, const Control& control, const QRect& rect) const {
+    const bool pressed = control.name == pressedButton_;
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.rect = rect;
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Enabled);
+    option.state |= pressed ? QStyle::State_Sunken : QStyle::State_Raised;
+    if (control.enabled) {
+        option.state |= QStyle::State_Enabled;
+    }
+    option.palette.setColor(QPalette::Button, ColorOf(control.backColor));
+    option.palette.setColor(QPalette::ButtonText, ColorOf(control.foreColor));
+    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+
+    const int margin = std::max(2, qRound(3 * Scale()));
+    QRect content = rect.adjusted(margin, margin, -margin, -margin);
+    if (pressed) {
+        content.translate(BorderPixels(), BorderPixels());
+    }
+    if (content.isEmpty()) {
+        return;
+    }
+    if (!control.buttonPicture.empty()) {
+        QPixmap image = CardArt::ButtonImage(QString::fromStdString(control.buttonPicture),
+                                             content.size(), painter.device()->devicePixelRatioF());
+        if (!image.isNull()) {
+            if (!control.enabled) {
+                image = style()->generatedIconPixmap(QIcon::Disabled, image, &option);
+            }
+            painter.drawPixmap(content.topLeft(), image);
+            return;
+        }
+    }
+    painter.save();
+    painter.setClipRect(rect);
+    painter.setFont(FontOf(control.font, *painter.device()));
+    painter.setPen(control.enabled ? ColorOf(control.foreColor) : kDisabledText);
+    painter.drawText(content, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                     DisplayText(control.text));
+    painter.restore();
+}
+
+// A frame: an etched outline whose top runs through the middle of the caption.
+void TableWidget::DrawFrame(QPainter& painter, const Control& control) const {
+    const QRect rect = RectOf(control);
+    if (!control.transparent) {
+        painter.fillRect(rect, ColorOf(control.backColor));
+    }
+    const QFont font = FontOf(control.font, *painter.device());
+    const QFontMetrics metrics(font, painter.device());
+    const QString caption = DisplayText(control.text);
+    const int line = BorderPixels();
+    const int top = caption.isEmpty() ? rect.top() : rect.top() + metrics.height() / 2;
+    const QRect outline(rect.left(), top, rect.width() - line, rect.bottom() - top + 1 - line);
+    const QRect captionRect(rect.left() + qRound(6 * Scale()), rect.top(),
+                            metrics.horizontalAdvance(caption) + 2 * line, metrics.height());
+
+    painter.save();
+    painter.setClipRegion(QRegion(rect).subtracted(caption.isEmpty() ? QRegion() : captionRect));
+    const auto drawOutline = [&](const QRect& box, const QColor& colour) {
+        painter.fillRect(QRect(box.left(), box.top(), box.width(), line), colour);
+        painter.fillRect(QRect(box.left(), box.bottom() - line + 1, box.width(), line), colour);
+        painter.fillRect(QRect(box.left(), box.top(), line, box.height()), colour);
+        painter.fillRect(QRect(box.right() - line + 1, box.top(), line, box.height()), colour);
+    };
+    drawOutline(outline.translated(line, line), kFrameLight);
+    drawOutline(outline, kFrameShadow);
+    painter.setClipRect(rect);
+    if (!caption.isEmpty()) {
+        painter.setFont(font);
+        painter.setPen(control.enabled ? ColorOf(control.foreColor) : kDisabledText);
+        painter.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine, caption);
+    }
+    painter.restore();
+}
+
+// Lines along an axis are filled on whole pixels so that they stay sharp.
+void TableWidget::DrawLine(QPainter& painter, const Control& control) const {
+    const double width = std::max(1.0, control.borderWidth * Scale());
+    const QPointF from = MapPoint(control.left, control.top);
+    const QPointF to = MapPoint(control.left + control.width, control.top + control.height);
+    const QColor colour = ColorOf(control.foreColor);
+    if (control.width == 0 || control.height == 0) {
+        const QRectF band = QRectF(from, to).normalized().adjusted(
+            control.width == 0 ? -width / 2 : 0, control.height == 0 ? -width / 2 : 0,
+            control.width == 0 ? width / 2 : 0, control.height == 0 ? width / 2 : 0);
+        painter.fillRect(band.toRect(), colour);
+        return;
+    }
+    painter.save();
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(from, to);
+    painter.restore();
+}
+
+}  // namespace vantrell
