@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "GameProfile.h"
 #include "GameTable.h"
@@ -29,6 +30,8 @@ public:
     // The launcher's games and players files, opened only when it is found.
     IniFile gamesFile;
     IniFile playersFile;
+    // The game's section of the games file, entries 1 to 8 (entry 0 is not used).
+    std::vector<std::string> LauncherGameEntry;
     // "yyyymmdd" of the last time the current players were written.
     std::string NamesTimeStamp;
     // Settings and game strings as at the last read or write of the game INI file.
