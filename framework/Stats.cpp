@@ -1,0 +1,193 @@
+#include "Stats.h"
+
+#include <algorithm>
+
+#include "Format.h"
+#include "Framework.h"
+#include "Text.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr int kCommonValues = 5;
+
+// The file's status for the caller: 0 done, 1 file or section missing, 2 failure.
+int Status(int errorState) {
+    switch (errorState) {
+        case 0:
+            return 0;
+        case 3:
+        case 4:
+            return 1;
+        default:
+            return 2;
+    }
+}
+
+void SetNumber(StatsValues& values, int k, long long number) {
+    values[static_cast<std::size_t>(k)] = std::to_string(number);
+}
+
+void AddTo(StatsValues& values, int k, long long amount) {
+    SetNumber(values, k, StatsNumber(values, k) + amount);
+}
+
+bool HasGames(const StatsValues& values) {
+    return StatsNumber(values, 1) > 0;
+}
+
+double PerGame(const StatsValues& values, int k) {
+    return static_cast<double>(StatsNumber(values, k)) /
+           static_cast<double>(StatsNumber(values, 1));
+}
+
+}  // namespace
+
+StatsValues ZeroStats(int valueCount) {
+    StatsValues values(static_cast<std::size_t>(std::max(valueCount, 0)) + 1, "0");
+    values[0].clear();
+    return values;
+}
+
+long long StatsNumber(const StatsValues& values, int k) {
+    return k >= 1 && static_cast<std::size_t>(k) < values.size()
+               ? NumericValue(values[static_cast<std::size_t>(k)])
+               : 0;
+}
+
+StatsFile::StatsFile() = default;
+StatsFile::~StatsFile() = default;
+
+void StatsFile::OpenStats(Framework& framework, const std::string& fileName, int valueCount) {
+    file_ = std::make_unique<IniFile>(framework.AppDir(), framework.IniErrors());
+    file_->SetINIpath(framework.AppDir());
+    file_->SetIniName(fileName);
+    valueCount_ = valueCount;
+}
+
+void StatsFile::CloseStats() {
+    file_.reset();
+}
+
+int StatsFile::ReadStats(const std::string& playerName, StatsValues& values) {
+    values = ZeroStats(valueCount_);
+    if (!file_ || playerName.empty()) {
+        return 1;
+    }
+    file_->SetSecName(playerName);
+    int count = 0;
+    StatsValues entries(1);
+    file_->ReadSection(count, entries);
+    const int status = Status(file_->ErrorState());
+    if (status == 0) {
+        for (int k = 1; k <= std::min(count, valueCount_); ++k) {
+            values[static_cast<std::size_t>(k)] = entries[static_cast<std::size_t>(k)];
+        }
+    }
+    return status;
+}
+
+int StatsFile::WriteStats(const std::string& playerName, const StatsValues& values) {
+    if (!file_ || playerName.empty()) {
+        return 2;
+    }
+    StatsValues entries = ZeroStats(valueCount_);
+    for (int k = 1; k <= valueCount_ && static_cast<std::size_t>(k) < values.size(); ++k) {
+        entries[static_cast<std::size_t>(k)] = values[static_cast<std::size_t>(k)];
+    }
+    file_->SetSecName(playerName);
+    file_->WriteSection(valueCount_, entries, 0);
+    return Status(file_->ErrorState());
+}
+
+int StatsFile::DeleteStats(const std::string& playerName) {
+    if (!file_ || playerName.empty()) {
+        return 2;
+    }
+    file_->SetSecName(playerName);
+    file_->DeleteSection();
+    return Status(file_->ErrorState());
+}
+
+std::vector<std::string> StatsFile::ListStatsPlayers(int limit) {
+    std::vector<std::string> names;
+    if (!file_) {
+        return names;
+    }
+    int count = 0;
+    StatsValues entries(1);
+    file_->ReadFirst(count, entries);
+    while (file_->ErrorState() == 0) {
+        const std::string name = file_->SecName();
+        // A file holding two sections of one name would lead the reader back to the
+        // first of them for ever; the listing ends there.
+        if (std::find(names.begin(), names.end(), name) != names.end()) {
+            break;
+        }
+        names.push_back(name);
+        if (limit > 0 && static_cast<int>(names.size()) >= limit) {
+            break;
+        }
+        file_->ReadNext(count, entries);
+    }
+    return names;
+}
+
+void StatsFile::RecordGame(const std::string& playerName, StatsValues& values, long long score,
+                           bool won) {
+    if (values.size() < static_cast<std::size_t>(valueCount_) + 1) {
+        values.resize(static_cast<std::size_t>(valueCount_) + 1, "0");
+    }
+    AddGameToStats(values, score, won);
+    WriteStats(playerName, values);
+}
+
+void AddGameToStats(StatsValues& values, long long score, bool won, int lowEntry, int highEntry) {
+    if (values.size() < kCommonValues + 1) {
+        values.resize(kCommonValues + 1, "0");
+    }
+    AddTo(values, 1, 1);
+    if (won) {
+        AddTo(values, 2, 1);
+    }
+    const bool first = StatsNumber(values, 1) <= 1;
+    if (first || StatsNumber(values, lowEntry) > score) {
+        SetNumber(values, lowEntry, score);
+    }
+    if (first || StatsNumber(values, highEntry) < score) {
+        SetNumber(values, highEntry, score);
+    }
+    AddTo(values, 5, score);
+}
+
+std::string LTAverage(const StatsValues& values) {
+    return HasGames(values) ? FormatNumber(PerGame(values, 5), "##.0") : "0.00";
+}
+
+std::string WinningPercentageText(const StatsValues& values) {
+    return HasGames(values) ? FormatNumber(PerGame(values, 2) * 100, "#0.0") : "0.00";
+}
+
+std::string AverageText(const StatsValues& values) {
+    return HasGames(values) ? FormatNumber(PerGame(values, 5), "##.0") : "---";
+}
+
+std::vector<StatsRow> StatsRows(StatsFile& stats, const std::string& currentName,
+                                const StatsValues& currentValues, int otherRows) {
+    std::vector<StatsRow> rows{{currentName, currentValues}};
+    for (const std::string& name : stats.ListStatsPlayers(otherRows + 1)) {
+        if (static_cast<int>(rows.size()) > otherRows) {
+            break;
+        }
+        if (name == currentName) {
+            continue;
+        }
+        StatsRow row{name, {}};
+        stats.ReadStats(name, row.values);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace vantrell
