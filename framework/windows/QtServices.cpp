@@ -4,11 +4,11 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QThread>
+#include <QTimer>
 
 #include "PlayerNamesDialog.h"
 #include "SoundPlayer.h"
@@ -101,12 +101,14 @@ Date QtServices::Today() {
 }
 
 void QtServices::WaitWithEvents(int milliseconds) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds) {
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
+    if (milliseconds <= 0) {
+        QApplication::processEvents();
+        return;
     }
+    // An event loop sleeps until the next event or the timer, instead of polling.
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void QtServices::PrintText(const std::vector<std::string>& lines, int pointSize) {
