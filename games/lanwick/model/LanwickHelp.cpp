@@ -2,8 +2,6 @@
 
 #include <sstream>
 
-#include "HelpText.h"
-
 namespace vantrell {
 namespace {
 
@@ -96,7 +94,7 @@ void AddWrapped(std::vector<std::string>& lines, const std::string& text, const 
 
 }  // namespace
 
-std::vector<std::string> LanwickHelpLines(const std::string& contribution) {
+HelpText LanwickHelp(const std::string& contribution) {
     HelpText text;
     text.title = " Rules for Lanwick Solitaire";
     for (const Section& section : RuleSections()) {
@@ -113,7 +111,11 @@ std::vector<std::string> LanwickHelpLines(const std::string& contribution) {
         }
     }
     text.sections.push_back(FeeSection(contribution));
-    return HelpLines(text);
+    return text;
+}
+
+std::vector<std::string> LanwickHelpLines(const std::string& contribution) {
+    return HelpLines(LanwickHelp(contribution));
 }
 
 }  // namespace vantrell

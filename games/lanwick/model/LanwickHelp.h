@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "HelpText.h"
+
 namespace vantrell {
 
-// The rules text of the help window, one entry per line; contribution is the amount the
-// fee section asks for (the profile's Contribution).
+// Lanwick's rules for the help window; contribution is the amount the fee section asks
+// for (the profile's Contribution).
+HelpText LanwickHelp(const std::string& contribution);
+// The same text laid out as the help window shows it, one entry per line.
 std::vector<std::string> LanwickHelpLines(const std::string& contribution);
 
 }  // namespace vantrell

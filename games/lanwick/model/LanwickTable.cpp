@@ -1,0 +1,218 @@
+#include "LanwickTable.h"
+
+#include <cctype>
+
+#include "LanwickState.h"
+
+namespace vantrell::lanwick {
+namespace {
+
+constexpr Rgb kCyan = 0x00FFFF;
+constexpr Rgb kYellow = 0xFFFF00;
+constexpr Rgb kLightGrey = 0xC0C0C0;
+constexpr Rgb kPaleGrey = 0xE0E0E0;
+
+FontSpec Font(double points, bool bold = true, bool italic = false) {
+    FontSpec font;
+    font.points = points;
+    font.bold = bold;
+    font.italic = italic;
+    return font;
+}
+
+Control PictureControl(std::string name, int left, int top, int width, int height) {
+    Control control;
+    control.name = std::move(name);
+    control.kind = ControlKind::Picture;
+    control.left = left;
+    control.top = top;
+    control.width = width;
+    control.height = height;
+    return control;
+}
+
+struct LabelSpec {
+    const char* name;
+    int left, top, width, height;
+    const char* text;
+    FontSpec font;
+    Rgb color;
+    Align align;
+    Border border;
+};
+
+Control LabelControl(const LabelSpec& spec) {
+    Control control;
+    control.name = spec.name;
+    control.kind = ControlKind::Label;
+    control.left = spec.left;
+    control.top = spec.top;
+    control.width = spec.width;
+    control.height = spec.height;
+    control.text = spec.text;
+    control.font = spec.font;
+    control.foreColor = spec.color;
+    control.align = spec.align;
+    control.border = spec.border;
+    control.transparent = true;
+    return control;
+}
+
+struct ButtonSpec {
+    const char* name;
+    int left, top, width, height;
+    const char* picture;
+    const char* toolTip;
+};
+
+void AddStock(Table& table) {
+    Control deck = PictureControl("imgDeck", 240, 240, 1170, 1590);
+    deck.picture = Picture{Picture::Kind::StackedDeck};
+    table.Add(deck);
+    table.Add(PictureControl("imgBack", 360, 360, 1080, 1485));
+    Control done = PictureControl("imgDone", 360, 360, 1080, 1500);
+    done.picture = Picture{Picture::Kind::EmptyStock};
+    done.visible = false;
+    table.Add(done);
+    for (int i = 0; i < kDealSize; ++i) {
+        table.Add(
+            PictureControl(Indexed("imgStockUp", i), 180 + 240 * i, 1980 + 60 * i, 1110, 1530));
+    }
+}
+
+void AddTableau(Table& table) {
+    for (int pile = 0; pile < kPiles; ++pile) {
+        Control strip =
+            PictureControl(Indexed("imgPile", pile), 1920, kRowTop[pile] + 60, 135, 1395);
+        strip.picture = Picture{Picture::Kind::StackedDeck};
+        strip.visible = false;
+        table.Add(strip);
+        Control card =
+            PictureControl(Indexed("imgPileCard", pile), 1980, kRowTop[pile], 1110, 1530);
+        card.border = Border::FixedSingle;
+        table.Add(card);
+    }
+}
+
+void AddFoundations(Table& table) {
+    for (int row = 0; row < kRows; ++row) {
+        const std::string caption = "Foundation For Suit " + std::to_string(row + 1);
+        Control label = LabelControl({"", kFoundationLeft, kRowTop[row], 4755, 1515, "", Font(18),
+                                      0x000000, Align::Center, Border::FixedSingle});
+        label.name = Indexed("lblFound", row);
+        label.text = caption;
+        label.dropTarget = true;
+        table.Add(label);
+    }
+    for (int row = 0; row < kRows; ++row) {
+        for (int k = 0; k < kRowCards; ++k) {
+            Control card =
+                PictureControl(Indexed("imgCard", kRowCards * row + k),
+                               kFoundationLeft + kFoundationStep * k, kRowTop[row], 1110, 1530);
+            card.visible = false;
+            card.dropTarget = true;
+            table.Add(card);
+        }
+    }
+}
+
+void AddLabelsAndButtons(Table& table) {
+    const LabelSpec labels[] = {
+        {"lblUndo", 300, 3780, 1395, 735, "", Font(9.75), kLightGrey, Align::Center,
+         Border::FixedSingle},
+        {"lblStart", 2760, 2460, 6015, 435, "Start game by clicking on the deck",
+         Font(13.5, true, true), kCyan, Align::Center, Border::None},
+        {"lblNowPlaying", 3240, 2040, 5115, 615, "", Font(24), kYellow, Align::Center,
+         Border::None},
+        {"Label4", 8220, 60, 1215, 615, "Your Lifetime Avg.", Font(9.75), kPaleGrey, Align::Center,
+         Border::None},
+        {"lblAvg", 8280, 720, 1095, 435, "", Font(18), kPaleGrey, Align::Center, Border::None},
+        {"lblScore", 8280, 1260, 1095, 435, "Your Score so Far", Font(9.75), kPaleGrey,
+         Align::Center, Border::None},
+        {"lblScoreSoFar", 8340, 1680, 975, 495, "", Font(18), 0x00FF00, Align::Center,
+         Border::None},
+        {"lblStatus", 60, 4620, 1815, 315, "Now Playing", Font(12), kCyan, Align::Left,
+         Border::None},
+        {"lblPlayer", 60, 4920, 1815, 315, "", Font(12), kCyan, Align::Left, Border::None},
+        {"lblYourScore", 60, 5280, 1815, 255, "Your Score is", Font(9.75), kCyan, Align::Left,
+         Border::None},
+        {"lblPlScore", 60, 5520, 1815, 435, "", Font(18), kCyan, Align::Left, Border::None},
+        {"lblYouWin", 0, 6000, 1935, 375, "YOU WIN!!", Font(13.5), kYellow, Align::Left,
+         Border::None},
+        {"lblCredit", 3360, 6300, 4755, 195, "", Font(8.25, false), kLightGrey, Align::Left,
+         Border::None},
+    };
+    for (const LabelSpec& spec : labels) {
+        table.Add(LabelControl(spec));
+    }
+    const ButtonSpec buttons[] = {
+        {"cmdSort", 8220, 2580, 1155, 1215, "sort", "Sorts foundation (except first card)"},
+        {"cmdNewGame", 8220, 5100, 1155, 495, "newgame", "Starts a new game"},
+        {"cmdExit", 8220, 5760, 1155, 495, "exit", "Exits from Lanwick"},
+    };
+    for (const ButtonSpec& spec : buttons) {
+        Control button;
+        button.name = spec.name;
+        button.kind = ControlKind::Button;
+        button.left = spec.left;
+        button.top = spec.top;
+        button.width = spec.width;
+        button.height = spec.height;
+        button.buttonPicture = spec.picture;
+        button.toolTip = spec.toolTip;
+        button.backColor = kButtonFace;
+        table.Add(button);
+    }
+}
+
+}  // namespace
+
+void AddLanwickControls(Table& table) {
+    table.width = 9480;
+    table.height = 6510;
+    table.background = 0x008000;
+    // Labels first: the foundation rows lie under their cards and the big captions under
+    // the tableau, so the cards are drawn above them.
+    AddFoundations(table);
+    AddLabelsAndButtons(table);
+    AddStock(table);
+    AddTableau(table);
+}
+
+std::optional<int> ArrayIndex(const std::string& control, const std::string& array) {
+    const std::size_t size = array.size();
+    if (control.size() < size + 3 || control.compare(0, size, array) != 0 || control[size] != '(' ||
+        control.back() != ')') {
+        return std::nullopt;
+    }
+    int index = 0;
+    for (std::size_t i = size + 1; i + 1 < control.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(control[i])) || index > 1000) {
+            return std::nullopt;
+        }
+        index = index * 10 + (control[i] - '0');
+    }
+    return index;
+}
+
+std::string DragTag(const std::string& control) {
+    if (const auto i = ArrayIndex(control, "imgStockUp"); i && *i < kDealSize) {
+        return "UPSTOCK" + std::to_string(*i);
+    }
+    if (const auto p = ArrayIndex(control, "imgPileCard"); p && *p < kPiles) {
+        return "PILE" + std::to_string(*p);
+    }
+    return {};
+}
+
+std::optional<int> DropRow(const std::string& control) {
+    if (const auto row = ArrayIndex(control, "lblFound"); row && *row < kRows) {
+        return row;
+    }
+    if (const auto card = ArrayIndex(control, "imgCard"); card && *card < kRows * kRowCards) {
+        return *card / kRowCards;
+    }
+    return std::nullopt;
+}
+
+}  // namespace vantrell::lanwick
