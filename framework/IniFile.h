@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "LineFiles.h"
 
 namespace vantrell {
 
@@ -14,8 +17,8 @@ using IniErrorSink = std::function<void(int errorNumber, int kind, const std::st
 // Reader and writer of a file of named sections. Entries are numbered from 1:
 // entries[0] is never read or written.
 class IniFile {
-public:
-    IniFile() = default;
+  public:
+    IniFile();
     IniFile(std::string programDir, IniErrorSink errorSink);
     IniFile(const IniFile&) = delete;
     IniFile& operator=(const IniFile&) = delete;
@@ -43,8 +46,34 @@ public:
     // The copy engine, one step per call; returns 0 or 6.
     int TMP(const std::string& verb, int line, int count, const std::vector<std::string>& entries);
 
-private:
+    // Tests only: hook is asked before each system call on the file (steps counted
+    // from 1); returning false makes that call fail.
+    void SetFileStepHookForTest(FileStepGate::Hook hook) { gate_.SetHook(std::move(hook)); }
+
+  private:
     struct CopyState;
+
+    // The copy engine's steps; each returns false when it abandoned the rewrite.
+    bool StartCopy(bool withInput);
+    bool CopyTo(int line);
+    bool CopyLines(int count);
+    bool ExpectSeparator();
+    bool Skip();
+    bool Insert(int count, const std::vector<std::string>& entries);
+    bool CopyLeadingLines(int count);
+    bool CopyEnd();
+    bool CopyRemainder();
+    bool CopyWholeFile();
+    bool WriteHeaderAndEntries(int count, const std::vector<std::string>& entries);
+    bool AppendSection(int count, const std::vector<std::string>& entries);
+    bool FinishCopy();
+    bool Abandon();
+    bool StructuralError(int errorNumber, const std::string& line = {});
+    bool ReadLeadingHeader(std::string& line);
+
+    int FindSectionLine();
+    int ReadSectionCore(int& count, std::vector<std::string>& entries, int hintLine);
+    void ReadInto(int& count, std::vector<std::string>& entries, int hintLine);
 
     std::string programDir_;
     IniErrorSink errorSink_;
@@ -54,8 +83,12 @@ private:
     bool fileFound_ = false;
     std::string header_;
     std::string nextHeader_;
+    // The line of the file on which NextHeader was found (0: unknown), so that a file
+    // holding one header twice is still read through to its end.
+    int nextHeaderLine_ = 0;
     int errorState_ = 0;
-    CopyState* copyState_ = nullptr;
+    FileStepGate gate_;
+    std::unique_ptr<CopyState> copy_;
 };
 
 }  // namespace vantrell

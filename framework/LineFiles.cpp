@@ -1,0 +1,259 @@
+#include "LineFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace vantrell {
+
+namespace {
+
+constexpr std::size_t kBufferSize = 128 * 1024;
+constexpr std::string_view kLineEnd = "\r\n";
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+bool FileStepGate::Pass() {
+    ++step_;
+    if (hook_ && !hook_(step_)) {
+        errno = EIO;
+        return false;
+    }
+    return true;
+}
+
+bool LineReader::Open(const std::string& path) {
+    Close();
+    failed_ = false;
+    if (!gate_.Pass()) {
+        return false;
+    }
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+        return false;
+    }
+    buffer_.resize(kBufferSize);
+    pos_ = end_ = 0;
+    atEnd_ = false;
+    skipLineFeed_ = false;
+    return true;
+}
+
+bool LineReader::Size(std::int64_t& size) const {
+    struct stat info {};
+    if (fd_ < 0 || ::fstat(fd_, &info) != 0) {
+        return false;
+    }
+    size = info.st_size;
+    return true;
+}
+
+bool LineReader::Fill() {
+    if (atEnd_ || failed_ || fd_ < 0) {
+        failed_ = failed_ || fd_ < 0;
+        return false;
+    }
+    if (!gate_.Pass()) {
+        failed_ = true;
+        return false;
+    }
+    ssize_t got;
+    do {
+        got = ::read(fd_, buffer_.data(), buffer_.size());
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) {
+        failed_ = true;
+        return false;
+    }
+    pos_ = 0;
+    end_ = static_cast<std::size_t>(got);
+    atEnd_ = got == 0;
+    return !atEnd_;
+}
+
+bool LineReader::Next(std::string& line) {
+    line.clear();
+    bool started = false;
+    for (;;) {
+        if (pos_ == end_ && !Fill()) {
+            return started && !failed_;
+        }
+        if (skipLineFeed_) {
+            skipLineFeed_ = false;
+            if (buffer_[pos_] == '\n') {
+                ++pos_;
+                continue;
+            }
+        }
+        started = true;
+        const char* begin = buffer_.data() + pos_;
+        const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', end_ - pos_));
+        if (cr == nullptr) {
+            line.append(begin, end_ - pos_);
+            pos_ = end_;
+            continue;
+        }
+        line.append(begin, static_cast<std::size_t>(cr - begin));
+        pos_ += static_cast<std::size_t>(cr - begin) + 1;
+        skipLineFeed_ = true;
+        return true;
+    }
+}
+
+bool LineReader::NextChunk(std::string_view& chunk) {
+    if (pos_ == end_ && !Fill()) {
+        return false;
+    }
+    chunk = std::string_view(buffer_.data() + pos_, end_ - pos_);
+    pos_ = end_;
+    skipLineFeed_ = false;
+    return true;
+}
+
+bool LineReader::Rewind() {
+    if (fd_ < 0 || !gate_.Pass() || ::lseek(fd_, 0, SEEK_SET) != 0) {
+        failed_ = true;
+        return false;
+    }
+    pos_ = end_ = 0;
+    atEnd_ = false;
+    failed_ = false;
+    skipLineFeed_ = false;
+    return true;
+}
+
+void LineReader::Close() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    pos_ = end_ = 0;
+    atEnd_ = false;
+    skipLineFeed_ = false;
+}
+
+bool LineWriter::Create(const std::string& path) {
+    Abandon();
+    written_ = 0;
+    last_[0] = last_[1] = 0;
+    buffer_.clear();
+    buffer_.reserve(kBufferSize);
+    if (!gate_.Pass() || (::unlink(path.c_str()) != 0 && errno != ENOENT)) {
+        return false;
+    }
+    if (!gate_.Pass()) {
+        return false;
+    }
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    return fd_ >= 0;
+}
+
+bool LineWriter::WriteRaw(std::string_view bytes) {
+    if (fd_ < 0) {
+        return false;
+    }
+    if (!bytes.empty()) {
+        if (bytes.size() >= 2) {
+            last_[0] = bytes[bytes.size() - 2];
+        } else {
+            last_[0] = last_[1];
+        }
+        last_[1] = bytes.back();
+    }
+    written_ += static_cast<std::int64_t>(bytes.size());
+    if (buffer_.size() + bytes.size() > kBufferSize && !Drain()) {
+        return false;
+    }
+    if (bytes.size() >= kBufferSize) {
+        buffer_.assign(bytes);
+        return Drain();
+    }
+    buffer_.append(bytes);
+    return true;
+}
+
+bool LineWriter::WriteLine(std::string_view line) {
+    return WriteRaw(line) && WriteRaw(kLineEnd);
+}
+
+bool LineWriter::EndsAtLineEnd() const {
+    return written_ == 0 || last_[1] == '\r' || (last_[0] == '\r' && last_[1] == '\n');
+}
+
+bool LineWriter::Drain() {
+    std::size_t done = 0;
+    while (done < buffer_.size()) {
+        if (!gate_.Pass()) {
+            return false;
+        }
+        const ssize_t put = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+        if (put < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    buffer_.clear();
+    return true;
+}
+
+bool LineWriter::Finish() {
+    if (fd_ < 0 || !Drain() || !gate_.Pass() || ::fsync(fd_) != 0 || !gate_.Pass()) {
+        return false;
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+}
+
+void LineWriter::Abandon() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    buffer_.clear();
+}
+
+bool ReplaceFile(const std::string& temp, const std::string& target, FileStepGate& gate) {
+    if (!gate.Pass() || std::rename(temp.c_str(), target.c_str()) != 0) {
+        return false;
+    }
+    // The new file is in place; failing to flush the folder only weakens how soon the
+    // new name is on the disk, so it is not reported.
+    if (gate.Pass()) {
+        const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder >= 0) {
+            if (gate.Pass()) {
+                ::fsync(folder);
+            }
+            ::close(folder);
+        }
+    }
+    return true;
+}
+
+bool FileLengthOrZero(const std::string& path, std::int64_t& size) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        size = 0;
+        return errno == ENOENT;
+    }
+    size = info.st_size;
+    return S_ISREG(info.st_mode);
+}
+
+}  // namespace vantrell
