@@ -1,22 +1,46 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 
 #include "Picture.h"
 
+class QPainter;
+class QRectF;
+
 namespace vantrell {
 
-// The card pictures, drawn as vectors at the size they are shown and cached per size.
-// The design size of a card is 72 x 100 pixels (Quintel's small cards 49 x 65).
+// The game's pictures, drawn as vectors at the size they are shown and cached per
+// (picture, size, device-pixel ratio). The design size of a card is 72 x 100 pixels;
+// Quintel's small cards (49 x 65) and every other size are the same art.
 class CardArt {
-public:
+  public:
     // The picture at that size in device-independent pixels; devicePixelRatio sets the
-    // pixmap's real resolution. An empty pixmap for Picture::Kind::None.
+    // pixmap's real resolution. An empty pixmap for Picture::Kind::None or an unknown card.
     static QPixmap Render(const Picture& picture, QSize size, qreal devicePixelRatio = 1.0);
-    // A drawn image for a picture button ("ok", "help", "print", "newgame", "exit",
-    // "sort" and the like) at that size; an empty pixmap for an unknown name.
+    // Render without the cache: always draws a new pixmap.
+    static QPixmap RenderUncached(const Picture& picture, QSize size, qreal devicePixelRatio = 1.0);
+    // Draws the picture into rect on any painter (a printer, a widget); false when the
+    // picture has nothing to draw.
+    static bool Paint(QPainter& painter, const Picture& picture, const QRectF& rect);
+
+    // A drawn image for a picture button: an icon and its caption ("ok", "help", "print",
+    // "newgame", "exit", "sort", "undo", "repeat"); wide images put the caption beside the
+    // icon, tall ones below it. Transparent where the button's face shows through; an
+    // empty pixmap for an unknown name.
     static QPixmap ButtonImage(const QString& name, QSize size, qreal devicePixelRatio = 1.0);
+    static bool HasButtonImage(const QString& name);
+
+    // The About window's banner: the family name "Vantrell" over a fan of cards.
+    static QPixmap Banner(QSize size, qreal devicePixelRatio = 1.0);
+
+    // The program icon of one game (Lanwick, Quintel, Thirlby, Topsuit, Vexmoor, Blackjack;
+    // the name without regard to case); an unknown name gets the family's own icon.
+    static QPixmap ProgramIcon(const QString& gameName, QSize size, qreal devicePixelRatio = 1.0);
+    // The same icon at the usual icon sizes, for a window or an application.
+    static QIcon ProgramIcon(const QString& gameName);
 };
 
 }  // namespace vantrell
