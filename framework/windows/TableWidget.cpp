@@ -14,6 +14,7 @@ namespace vantrell {
 namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
+const QColor kShadowColor{0, 0, 0, 80};
 
 bool IsDraggable(const Control& control) {
     return control.kind == ControlKind::Picture && control.visible && control.enabled &&
@@ -119,6 +120,13 @@ QRect TableWidget::LiftedRect() const {
     if (!lifted_) {
         return {};
     }
+    return {lifted_->topLeft, lifted_->size};
+}
+
+QRect TableWidget::LiftedImageRect() const {
+    if (!lifted_) {
+        return {};
+    }
     return {lifted_->topLeft, lifted_->image.deviceIndependentSize().toSize()};
 }
 
@@ -168,7 +176,7 @@ void TableWidget::paintEvent(QPaintEvent* event) {
                             rect.height() * ratio);
         painter.drawPixmap(QRectF(rect), layer_, source);
     }
-    if (lifted_ && event->region().intersects(LiftedRect())) {
+    if (lifted_ && event->region().intersects(LiftedImageRect())) {
         painter.drawPixmap(lifted_->topLeft, lifted_->image);
     }
 }
@@ -222,7 +230,7 @@ void TableWidget::mousePressEvent(QMouseEvent* event) {
         flyBack_->stop();
     }
     if (lifted_) {
-        update(LiftedRect());
+        update(LiftedImageRect());
         lifted_.reset();
     }
     const QPoint at = event->position().toPoint();
@@ -300,25 +308,32 @@ void TableWidget::SetPressedButton(const std::string& name) {
     }
 }
 
+// The copy casts a soft shadow, so that it looks lifted off the table.
 void TableWidget::Lift(const Control& control) {
     const QRect rect = RectOf(control);
+    const int shadow = std::max(2, qRound(4 * Scale()));
     const qreal ratio = devicePixelRatioF();
-    QPixmap image(rect.size() * ratio);
+    QPixmap image((rect.size() + QSize(shadow, shadow)) * ratio);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kShadowColor);
+        const double radius = 3 * Scale();
+        painter.drawRoundedRect(QRectF(QPointF(shadow, shadow), rect.size()), radius, radius);
         painter.translate(-rect.topLeft());
         DrawControl(painter, control, rect);
     }
-    lifted_ =
-        Lifted{control.name, image, press_->at - rect.topLeft(), rect.topLeft(), rect.topLeft()};
+    lifted_ = Lifted{control.name,   rect.size(),   image, press_->at - rect.topLeft(),
+                     rect.topLeft(), rect.topLeft()};
 }
 
 void TableWidget::MoveLifted(QPoint topLeft) {
-    const QRect before = LiftedRect();
+    const QRect before = LiftedImageRect();
     lifted_->topLeft = topLeft;
-    update(QRegion(before).united(LiftedRect()));
+    update(QRegion(before).united(LiftedImageRect()));
 }
 
 // The model decides nothing until the copy is gone, so a message box it shows sees a
@@ -331,7 +346,7 @@ void TableWidget::DropAt(QPoint at) {
         FlyBack();
         return;
     }
-    update(LiftedRect());
+    update(LiftedImageRect());
     lifted_.reset();
     const QPointer<TableWidget> alive(this);
     events_.Drop(source, target);
@@ -353,7 +368,7 @@ void TableWidget::FlyBack() {
         }
     });
     connect(animation, &QVariantAnimation::finished, this, [this] {
-        update(LiftedRect());
+        update(LiftedImageRect());
         lifted_.reset();
     });
     flyBack_ = animation;

@@ -68,7 +68,8 @@ class TableWidget : public QWidget {
     // The copy of a picture that follows the pointer or flies back.
     struct Lifted {
         std::string source;
-        QPixmap image;
+        QSize size;         // the control's size
+        QPixmap image;      // the control and its shadow below right
         QPoint grabOffset;  // the pointer's place inside the copy
         QPoint topLeft;
         QPoint home;  // where the original lies
@@ -106,6 +107,7 @@ class TableWidget : public QWidget {
     // Drag and drop.
     void Lift(const Control& control);
     void MoveLifted(QPoint topLeft);
+    QRect LiftedImageRect() const;
     void FlyBack();
     void DropAt(QPoint at);
     void SetPressedButton(const std::string& name);

@@ -104,16 +104,15 @@ QString TableWidget::FamilyFor(const std::string& family) const {
         return found->second;
     }
     const QString wanted = QString::fromStdString(family);
-    const QStringList installed = QFontDatabase::families();
     QString chosen;
-    if (installed.contains(wanted, Qt::CaseInsensitive)) {
+    if (QFontDatabase::hasFamily(wanted)) {
         chosen = wanted;
     } else {
         const Generic generic = GenericOf(wanted);
         for (const StandIns& standIns : kStandIns) {
             for (const char* standIn : standIns.families) {
                 if (chosen.isEmpty() && standIns.generic == generic &&
-                    installed.contains(QLatin1String(standIn), Qt::CaseInsensitive)) {
+                    QFontDatabase::hasFamily(QLatin1String(standIn))) {
                     chosen = QLatin1String(standIn);
                 }
             }

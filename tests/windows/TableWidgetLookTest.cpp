@@ -222,7 +222,9 @@ TEST(TableWidgetLook, DragRedrawTime) {
         const QRect before = widget.LiftedRect();
         timer.restart();
         QTest::mouseMove(&widget, from + QPoint(10 + 4 * i, (i % 40) * 3));
-        widget.repaint(QRegion(before).united(widget.LiftedRect()));
+        // The copy's shadow reaches a few pixels beyond it, below and right.
+        const QMargins shadow(0, 0, 10, 10);
+        widget.repaint(QRegion(before + shadow).united(widget.LiftedRect() + shadow));
         const double ms = timer.nsecsElapsed() / 1e6;
         totalMs += ms;
         worstMs = std::max(worstMs, ms);

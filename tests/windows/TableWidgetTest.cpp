@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHelpEvent>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 #include <cstdio>
@@ -114,6 +115,12 @@ class TableWidgetTest : public ::testing::Test {
     void ClickAt(QPoint at) { QTest::mouseClick(widget.get(), Qt::LeftButton, {}, at); }
 
     QColor PixelAt(QPoint at) { return widget->grab().toImage().pixelColor(at); }
+    // What the screen shows, once the updates the widget asked for have been painted.
+    QColor PixelOnScreen(QPoint at) {
+        QTest::qWait(50);
+        const QPixmap shot = widget->screen()->grabWindow(widget->winId());
+        return shot.toImage().pixelColor(at);
+    }
 
     // A point given in twips, at the design size.
     static QPoint MapFromTwips(int x, int y) { return {x / 15, y / 15}; }
@@ -292,17 +299,16 @@ TEST_F(TableWidgetTest, RedrawsWhatTheModelChangedInItsHandler) {
     table["lblOther"].backColor = 0xFF0000;
     Show();
     const QPoint label = Centre(widget->ControlRect("lblOther")) + QPoint(0, 40);
-    EXPECT_EQ(PixelAt(label), QColor(0xFF, 0, 0));
+    EXPECT_EQ(PixelOnScreen(label), QColor(0xFF, 0, 0));
     // The model changes the table through a pointer, which leaves the changed flag alone.
     events.onClick = [this](const std::string&) { table.Find("lblOther")->backColor = 0x0000FF; };
     ClickAt(Centre(widget->ControlRect("imgStock")));
-    QApplication::processEvents();
-    EXPECT_EQ(PixelAt(label), QColor(0, 0, 0xFF));
+    EXPECT_EQ(PixelOnScreen(label), QColor(0, 0, 0xFF));
     EXPECT_FALSE(table.changed);
 
     table.Find("lblOther")->visible = false;
     widget->TableChanged();
-    EXPECT_EQ(PixelAt(label), kGreen);
+    EXPECT_EQ(PixelOnScreen(label), kGreen);
 }
 
 TEST_F(TableWidgetTest, PointerMovesAreForwardedWithTheControlUnderThePointer) {
