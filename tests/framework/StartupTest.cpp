@@ -67,7 +67,10 @@ TEST_F(Startup, StoredStringsAreRepaired) {
     StoreIni("Lanwick", "2F", "ZZZZ");
     Framework framework(services, folder.Path());
     ASSERT_EQ(PrepareGame(framework, GameConstantsFor("Lanwick")), 0);
-    EXPECT_EQ(framework.profile.Settings, "2FD01C0");
+    // The stored names date from before today, so the names are asked for, and a
+    // one-player game puts its player count back to 1 first.
+    EXPECT_EQ(services.namesDialogShown, 1);
+    EXPECT_EQ(framework.profile.Settings, "1FD01C0");
     EXPECT_EQ(framework.profile.GameString, "ZZZZ");
     EXPECT_FALSE(framework.profile.SoundOn);
     EXPECT_EQ(framework.profile.NumPlayers, 1);
@@ -105,7 +108,7 @@ TEST_F(Startup, ClosingRewritesTheIniOnlyWhenAnOptionChanged) {
         ASSERT_EQ(PrepareGame(framework, GameConstantsFor("Lanwick")), 0);
     }
     WriteWholeFile(folder.File("Lanwick.ini"),
-                   "[Lanwick]\r\n20261101\r\nYou\r\nComputer\r\n1SD01C0\r\nZZ\r\n-\r\n(nobody)\r\n"
+                   "[Lanwick]\r\n20261212\r\nYou\r\nComputer\r\n1SD01C0\r\nZZ\r\n-\r\n(nobody)\r\n"
                    "(mm/dd/yy)");
     const std::string before = Ini("Lanwick");
     {
@@ -122,7 +125,7 @@ TEST_F(Startup, ClosingRewritesTheIniOnlyWhenAnOptionChanged) {
     }
     EXPECT_EQ(Ini("Lanwick"),
               "[Lanwick]\r\n20261212\r\nYou\r\nComputer\r\n1FD01C0\r\nZZ\r\n-\r\n(nobody)\r\n"
-              "(mm/dd/yy)");
+              "(mm/dd/yy)\r\n");
 }
 
 TEST_F(Startup, ErrorReportText) {

@@ -1,0 +1,402 @@
+#include "GameShell.h"
+
+#include "CardDeck.h"
+#include "GameCore.h"
+#include "GameIntf.h"
+#include "Stats.h"
+#include "Text.h"
+
+namespace vantrell {
+
+namespace {
+
+constexpr const char* kAskPolicies = "NDA";
+
+MenuItem Item(std::string name, std::string caption) {
+    MenuItem item;
+    item.name = std::move(name);
+    item.caption = std::move(caption);
+    return item;
+}
+
+MenuItem Separator(std::string name) {
+    return Item(std::move(name), "-");
+}
+
+}  // namespace
+
+GameShell::GameShell(Framework& framework_, ShellFeatures features)
+    : framework(framework_), profile(framework_.profile), features_(features) {
+    BuildMenu();
+}
+
+GameShell::~GameShell() = default;
+
+void GameShell::BuildMenu() {
+    MenuItem game = Item("mnuGame", "&Game");
+    game.children = {Item("gNewGame", "&New Game"), Item("gExit", "E&xit")};
+
+    MenuItem options = Item("mnuOptions", "&Options");
+    options.children.push_back(Item("oPlayers", "Change &Players"));
+    if (features_.askNamesMenu) {
+        options.children.push_back(Separator("osep10"));
+        options.children.push_back(Item("oAsk(0)", "Never ask for names unless requested"));
+        options.children.push_back(Item("oAsk(1)", "Ask for names only once per day"));
+        options.children.push_back(Item("oAsk(2)", "Ask for names each time game is started"));
+    }
+    options.children.push_back(Separator("osep20"));
+    options.children.push_back(Item("oDeck", "Change &Deck"));
+    if (features_.soundMenu) {
+        options.children.push_back(Item("oSound", "Turn &Sound OFF"));
+    }
+    if (features_.messageSwitches) {
+        options.children.push_back(Item("oIMmsg", "Suppress \"Invalid Move\" messages"));
+        options.children.push_back(Item("oGOmsg", "Suppress \"Game is Over\" message"));
+    }
+    if (features_.colorSchemes) {
+        options.children.push_back(Separator("oSep40"));
+        options.children.push_back(Item("oColor(0)", "Set color scheme &1"));
+        options.children.push_back(Item("oColor(1)", "Set color scheme &2"));
+    }
+
+    MenuItem help = Item("mnuHelp", "&Help");
+    help.children = {Item("hHow", "&How to play"), Item("hAbout", "&About")};
+
+    menu.bar = {game, options, Item("mnuStatistics", "&Statistics"), help};
+}
+
+void GameShell::Load() {
+    // Step 1 (centring) and the caption are the window's; the credit label is filled here.
+    SetLabel("lblCredit", profile.NoticeLine + " by Dorvik");
+
+    if (features_.askNamesMenu) {
+        const std::string policy = GetOption(profile, 3);
+        for (int i = 0; i < 3; ++i) {
+            menu[Indexed("oAsk", i)].checked = policy == std::string(1, kAskPolicies[i]);
+        }
+    }
+    if (features_.soundMenu && !profile.SoundOn) {
+        menu["oSound"].caption = "Turn &Sound ON";
+    }
+    if (profile.ColorScheme != '2') {
+        profile.ColorScheme = '1';
+    }
+    if (features_.colorSchemes) {
+        menu["oColor(0)"].checked = profile.ColorScheme == '1';
+        menu["oColor(1)"].checked = profile.ColorScheme == '2';
+    }
+    SetColors();
+
+    ShowInvalidMove = GetGameOption(profile, 1) != "S";
+    ShowGameOver = GetGameOption(profile, 2) != "S";
+    if (features_.messageSwitches) {
+        SetSwitchCaption("oIMmsg", ShowInvalidMove, "Invalid Move", " messages");
+        SetSwitchCaption("oGOmsg", ShowGameOver, "Game is Over", " message");
+    }
+
+    Deck = std::make_unique<CardDeck>(framework.random);
+    Deck->OpenPack(1);
+    ShowStockBack();
+
+    Stats = std::make_unique<StatsFile>();
+    Stats->OpenStats(framework, profile.DataFileName, features_.statsCount);
+    ReadCurrentStats();
+
+    SetLabel("lblNowPlaying", "*** " + profile.Current().Name + " ***");
+    ShowGameDisplays();
+    SetLabel("lblAvg", LTAverage());
+    ShowNames();
+    GameStart();
+}
+
+void GameShell::Close() {
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    framework.EndFramework(true);
+    if (Stats) {
+        Stats->CloseStats();
+    }
+    Deck.reset();
+}
+
+void GameShell::ShowStockBack() {
+    if (Control* back = table.Find("imgBack")) {
+        // Only designs 1 to 18 have pictures; a stored letter beyond "R" shows design 1.
+        const int design =
+            profile.DeckNumber >= 1 && profile.DeckNumber <= 18 ? profile.DeckNumber : 1;
+        back->picture = Picture::CardBack(design);
+        table.changed = true;
+    }
+}
+
+void GameShell::MenuCommand(const std::string& name) {
+    if (GameMenuCommand(name)) {
+        return;
+    }
+    if (name == "gNewGame" || name == "cmdNewGame") {
+        NewGame();
+    } else if (name == "gExit" || name == "cmdExit") {
+        Exit();
+    } else if (name == "oPlayers") {
+        ChangePlayers();
+    } else if (name == "oDeck") {
+        ChangeDeck();
+    } else if (name == "oSound") {
+        ToggleSound();
+    } else if (name == "oIMmsg") {
+        ToggleInvalidMoveMessages();
+    } else if (name == "oGOmsg") {
+        ToggleGameOverMessage();
+    } else if (name == "mnuStatistics") {
+        if (windows_)
+            windows_->ShowStatistics();
+    } else if (name == "hHow") {
+        if (windows_)
+            windows_->ShowHelp();
+    } else if (name == "hAbout") {
+        if (windows_)
+            windows_->ShowAbout();
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            if (name == Indexed("oAsk", i))
+                SetAskPolicy(i);
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (name == Indexed("oColor", i))
+                SetColorScheme(i);
+        }
+    }
+}
+
+void GameShell::Click(const std::string& control) {
+    if (control == "cmdNewGame" || control == "cmdExit") {
+        MenuCommand(control);
+        return;
+    }
+    GameClick(control);
+}
+
+void GameShell::Drop(const std::string& source, const std::string& target) {
+    GameDrop(source, target);
+}
+
+void GameShell::NewGame() {
+    if (GameInProgress && !GameEnded) {
+        const BoxAnswer answer =
+            AskYesNo("Current game will be terminated and a new one started.\r\r\nAre you sure?");
+        if (answer != BoxAnswer::Yes) {
+            return;
+        }
+    }
+    GameStart();
+}
+
+void GameShell::Exit() {
+    if (windows_) {
+        windows_->ExitProgram();
+    } else {
+        Close();
+    }
+}
+
+void GameShell::ChangePlayers() {
+    const std::string before = UpperCase(profile.Player(1).Name);
+    AskNames(framework, true);
+    if (UpperCase(profile.Player(1).Name) == before) {
+        return;
+    }
+    ReadCurrentStats();
+    SetLabel("lblAvg", LTAverage());
+    BoxAnswer answer = BoxAnswer::No;
+    if (!GameEnded) {
+        answer = AskYesNo("Start a new game?");
+    }
+    const Control* nowPlaying = table.Find("lblNowPlaying");
+    if (nowPlaying != nullptr && nowPlaying->visible) {
+        SetLabel("lblNowPlaying", "*** " + profile.Current().Name + " ***");
+    }
+    if (answer == BoxAnswer::Yes) {
+        GameStart();
+    } else {
+        ShowNames();
+    }
+}
+
+void GameShell::SetAskPolicy(int item) {
+    for (int i = 0; i < 3; ++i) {
+        menu[Indexed("oAsk", i)].checked = i == item;
+    }
+    SetOption(profile, std::string(1, kAskPolicies[item]), 3);
+}
+
+void GameShell::ChangeDeck() {
+    const std::string tag = windows_ ? windows_->ShowDeckChooser() : std::string("0");
+    long long index = NumericValue(tag);
+    if (index < 0 || index > 17) {
+        index = 0;
+    }
+    profile.DeckNumber = static_cast<int>(index) + 1;
+    ShowStockBack();
+    SetOption(profile, std::string(1, static_cast<char>('A' + profile.DeckNumber - 1)), 6);
+}
+
+void GameShell::ToggleSound() {
+    profile.SoundOn = !profile.SoundOn;
+    SetOption(profile, profile.SoundOn ? "S" : "F", 2);
+    menu["oSound"].caption = profile.SoundOn ? "Turn &Sound OFF" : "Turn &Sound ON";
+}
+
+void GameShell::SetSwitchCaption(const std::string& item, bool shown, const std::string& what,
+                                 const std::string& ending) {
+    menu[item].caption =
+        std::string(shown ? "Suppress " : "Activate ") + "\"" + what + "\"" + ending;
+}
+
+void GameShell::ToggleInvalidMoveMessages() {
+    ShowInvalidMove = !ShowInvalidMove;
+    SetGameOption(profile, ShowInvalidMove ? "Z" : "S", 1);
+    SetSwitchCaption("oIMmsg", ShowInvalidMove, "Invalid Move", " messages");
+}
+
+void GameShell::ToggleGameOverMessage() {
+    ShowGameOver = !ShowGameOver;
+    SetGameOption(profile, ShowGameOver ? "Z" : "S", 2);
+    SetSwitchCaption("oGOmsg", ShowGameOver, "Game is Over", " message");
+}
+
+void GameShell::SetColorScheme(int item) {
+    menu["oColor(0)"].checked = item == 0;
+    menu["oColor(1)"].checked = item == 1;
+    profile.ColorScheme = item == 0 ? '1' : '2';
+    SetOption(profile, std::string(1, profile.ColorScheme), 5);
+    SetColors();
+}
+
+void GameShell::SetColors() {
+    Rgb colour;
+    if (profile.ColorScheme == '1') {
+        colour = kButtonFace;
+    } else if (profile.ColorScheme == '2') {
+        colour = 0xC0C0C0;
+    } else {
+        return;
+    }
+    for (const std::string& name : SchemeButtons()) {
+        if (Control* button = table.Find(name)) {
+            button->backColor = colour;
+            table.changed = true;
+        }
+    }
+}
+
+void GameShell::ShowNames() {
+    SetLabel("lblPlayer", profile.Current().Name);
+}
+
+void GameShell::ShowScoreSoFar() {
+    Control* label = table.Find("lblScoreSoFar");
+    if (label == nullptr) {
+        return;
+    }
+    const int score = profile.Current().Score;
+    label->text = std::to_string(score);
+    label->foreColor = NumericValue(LTAverage()) > score ? 0x00FF00 : 0xFF0000;
+    table.changed = true;
+}
+
+std::string GameShell::LTAverage() const {
+    return vantrell::LTAverage(StatsRecord);
+}
+
+std::string GameShell::StringAdd(const std::string& text, long long amount) {
+    return std::to_string(NumericValue(text) + amount);
+}
+
+void GameShell::ReadCurrentStats() {
+    StatsRecord = ZeroStats(features_.statsCount);
+    if (Stats) {
+        Stats->ReadStats(profile.Current().Name, StatsRecord);
+    }
+}
+
+void GameShell::UpdateStats(int score) {
+    if (Stats) {
+        Stats->RecordGame(profile.Current().Name, StatsRecord, score, IsWin(score));
+    }
+    SetLabel("lblAvg", LTAverage());
+}
+
+void GameShell::GameEnd() {
+    PlayIfSoundOn(profile.Sounds.GameOver);
+    GameEnded = true;
+    RecordBest(framework, profile.CurrentPlayer, false);
+    const int score = profile.Current().Score;
+    SetLabel("lblStatus", "Game Over");
+    SetVisible("lblYourScore", true);
+    SetLabel("lblPlScore", std::to_string(score));
+    SetVisible("lblPlScore", true);
+    GameEndSteps();
+    UpdateStats(score);
+
+    std::string headline = "**  The Game is Over **";
+    if (IsWin(score)) {
+        SetVisible("lblYouWin", true);
+        PlayIfSoundOn(profile.Sounds.Winner);
+        headline = "YOU WIN!!    YOU WIN!!    YOU WIN!!    YOU WIN!    HALLELUJAH!!!";
+    }
+    if (ShowGameOver) {
+        const std::string lineBreak = "\r\n\n";
+        const std::string games = StatsRecord.size() > 1 ? StatsRecord[1] : "0";
+        const std::string wins = StatsRecord.size() > 2 ? StatsRecord[2] : "0";
+        Inform(headline + lineBreak + "  Your score was " + std::to_string(score) + lineBreak +
+               "  Your new average is " + LTAverage() + lineBreak + "  Your have won " + wins +
+               " times in " + games + " games" + lineBreak +
+               "(You may use the options menu to suppress this message in the future.)");
+    }
+}
+
+BoxAnswer GameShell::AskYesNo(const std::string& text, BoxAnswer defaultButton) {
+    MessageRequest box;
+    box.title = profile.GameName;
+    box.text = text;
+    box.icon = BoxIcon::Question;
+    box.buttons = BoxButtons::YesNo;
+    box.defaultButton = defaultButton;
+    return framework.services.ShowMessage(box);
+}
+
+void GameShell::Inform(const std::string& text, BoxIcon icon) {
+    MessageRequest box;
+    box.title = profile.GameName;
+    box.text = text;
+    box.icon = icon;
+    box.buttons = BoxButtons::Ok;
+    framework.services.ShowMessage(box);
+}
+
+void GameShell::InvalidMove() {
+    if (ShowInvalidMove) {
+        Inform(
+            "Invalid Move!\r\n\n(You may use the options menu to suppress this message in the "
+            "future.)",
+            BoxIcon::Information);
+    }
+}
+
+void GameShell::SetLabel(const std::string& name, const std::string& text) {
+    if (Control* control = table.Find(name)) {
+        control->text = text;
+        table.changed = true;
+    }
+}
+
+void GameShell::SetVisible(const std::string& name, bool visible) {
+    if (Control* control = table.Find(name)) {
+        control->visible = visible;
+        table.changed = true;
+    }
+}
+
+}  // namespace vantrell
