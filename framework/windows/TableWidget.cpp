@@ -297,6 +297,7 @@ void TableWidget::mouseReleaseEvent(QMouseEvent* event) {
         events_.Click(name);
         if (alive) {
             Refresh();
+            emit EventForwarded();
         }
     }
 }
@@ -352,6 +353,7 @@ void TableWidget::DropAt(QPoint at) {
     events_.Drop(source, target);
     if (alive) {
         Refresh();
+        emit EventForwarded();
     }
 }
 

@@ -50,6 +50,11 @@ class TableWidget : public QWidget {
     // How long the copy of a picture dropped on no target takes to fly back.
     static constexpr int kFlyBackMs = 120;
 
+  signals:
+    // A click or a drop was handed to the TableEvents, which may have changed more than
+    // the table (the window's menus, its caption).
+    void EventForwarded();
+
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

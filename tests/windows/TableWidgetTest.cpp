@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 #include <cstdio>
@@ -137,9 +138,11 @@ TEST_F(TableWidgetTest, DragOntoTargetDropsWithSourceNameAtEverySize) {
         SCOPED_TRACE(size.width());
         events = {};
         Show(size);
+        QSignalSpy forwarded(widget.get(), &TableWidget::EventForwarded);
         const QRect card = widget->ControlRect("imgCard");
         Drag(Centre(card), Centre(widget->ControlRect("lblTarget")));
         EXPECT_EQ(events.drops, (Drops{{"imgCard", "lblTarget"}}));
+        EXPECT_EQ(forwarded.count(), 1);
         EXPECT_TRUE(events.clicks.empty());
         EXPECT_TRUE(widget->LiftedRect().isEmpty());
     }
@@ -208,8 +211,10 @@ TEST_F(TableWidgetTest, ClickReachesTheControlPressedAndReleased) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         events = {};
+        QSignalSpy forwarded(widget.get(), &TableWidget::EventForwarded);
         Drag(c.press, c.release, 1);
         EXPECT_EQ(events.clicks, c.clicks);
+        EXPECT_EQ(forwarded.count(), static_cast<int>(c.clicks.size()));
         EXPECT_TRUE(events.drops.empty());
     }
 }
