@@ -106,7 +106,7 @@ class TableWidget : public QWidget {
     void DrawBorder(QPainter& painter, const QRect& rect) const;
     int BorderPixels() const;
     QColor ColorOf(Rgb rgb) const;
-    QFont FontOf(const FontSpec& spec, const QPaintDevice& device) const;
+    QFont FontOf(const FontSpec& wanted, const QPaintDevice& device) const;
     QString FamilyFor(const std::string& family) const;
 
     // Drag and drop.

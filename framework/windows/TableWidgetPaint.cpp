@@ -125,13 +125,13 @@ QString TableWidget::FamilyFor(const std::string& family) const {
     return chosen;
 }
 
-QFont TableWidget::FontOf(const FontSpec& spec, const QPaintDevice& device) const {
-    QFont font(FamilyFor(spec.family));
+QFont TableWidget::FontOf(const FontSpec& wanted, const QPaintDevice& device) const {
+    QFont font(FamilyFor(wanted.family));
     const double dpi = device.logicalDpiY() > 0 ? device.logicalDpiY() : kDesignDpi;
-    font.setPointSizeF(std::max(0.5, spec.points * Scale() * kDesignDpi / dpi));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setPointSizeF(std::max(0.5, wanted.points * Scale() * kDesignDpi / dpi));
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
