@@ -291,6 +291,11 @@ void GameShell::SetColors() {
     }
 }
 
+void GameShell::RefreshAverage() {
+    SetLabel("lblAvg", LTAverage());
+    ShowScoreSoFar();
+}
+
 void GameShell::ShowNames() {
     SetLabel("lblPlayer", profile.Current().Name);
 }

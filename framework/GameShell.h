@@ -29,7 +29,7 @@ struct ShellFeatures {
 // it, adds its controls to the table, and supplies GameStart and its rules. The Qt window
 // draws `table` and `menu` and forwards clicks, drops and menu commands here.
 class GameShell : public TableEvents {
-public:
+  public:
     GameShell(Framework& framework, ShellFeatures features = {});
     ~GameShell() override;
     GameShell(const GameShell&) = delete;
@@ -61,6 +61,8 @@ public:
     void SetColorScheme(int item);
 
     void ShowNames();
+    // The average label after the record changed outside a game (the statistics window).
+    void RefreshAverage();
     void SetColors();
     void ShowScoreSoFar();
     std::string LTAverage() const;
@@ -89,7 +91,7 @@ public:
     void InvalidMove();
     void PlayIfSoundOn(int handle, bool wait = false) { framework.PlayIfSoundOn(handle, wait); }
 
-protected:
+  protected:
     // The game's own parts.
     virtual void GameStart() = 0;
     // Load step 12: the game's displays before the average and GameStart.
@@ -118,7 +120,7 @@ protected:
     void SetLabel(const std::string& name, const std::string& text);
     void SetVisible(const std::string& name, bool visible);
 
-private:
+  private:
     void BuildMenu();
     void SetSwitchCaption(const std::string& item, bool shown, const std::string& what,
                           const std::string& ending);
