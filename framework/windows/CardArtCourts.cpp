@@ -326,18 +326,16 @@ void PaintJester(QPainter& painter) {
     Fill(painter, robe.intersected(left), kRed);
     Fill(painter, robe.subtracted(left), kBlue);
     painter.save();
-    painter.translate(23, 19);
+    painter.translate(23, 19.5);
+    painter.scale(1.1, 1.1);
     DrawFace(painter, true);
     painter.restore();
-    // Ruff: a zigzag of white points under the chin.
-    QPainterPath ruff;
-    ruff.moveTo(13, 27);
-    for (int i = 0; i < 10; ++i) {
-        ruff.lineTo(14.0 + 2.0 * i, i % 2 == 0 ? 31 : 25.4);
+    // Ruff: a row of white puffs under the chin.
+    painter.setPen(QPen(QColor(0x90, 0x90, 0x98), 0.35));
+    painter.setBrush(Qt::white);
+    for (int i = 0; i < 7; ++i) {
+        painter.drawEllipse(QPointF(14.5 + 2.83 * i, 27.6 + (i % 2) * 0.8), 2.1, 2.1);
     }
-    ruff.lineTo(33, 27);
-    ruff.closeSubpath();
-    Fill(painter, ruff, Qt::white);
     // Three-pointed cap with bells.
     const std::array<QColor, 3> colours = {kRed, kGold, kBlue};
     const std::array<QPointF, 3> tips = {QPointF(7, 11.5), QPointF(23, 1.2), QPointF(39, 11.5)};

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "CardArtPainter.h"
@@ -193,19 +194,43 @@ void PaintJoker(QPainter& painter, QSizeF size) {
             painter.translate(kCardWidth, height);
             painter.rotate(180);
         }
-        painter.translate(index.centreX * 0.85, index.top - 1.5);
+        painter.translate(index.centreX * 0.85, index.top - 0.5);
         painter.scale(index.capHeight / 10.5 * 0.78, index.capHeight / 10.5 * 0.78);
         painter.setPen(Qt::NoPen);
         painter.setBrush(kRed);
         painter.drawPath(kLetters);
         painter.restore();
     }
-    const qreal figureScale = 1.3;
+    // The jester stands in a framed panel, as the court figures do, under three stars.
+    const FaceLayout layout = LayoutFor(size);
+    const qreal top = qMin(10.5, height * 0.1);
+    const QRectF frame(layout.frameLeft, top, kCardWidth - 2 * layout.frameLeft, height - 2 * top);
+    painter.fillRect(frame, QColor(0xFF, 0xF9, 0xEC));
+    const qreal scale = qMin(frame.height() * 0.64 / 40, frame.width() * 1.3 / 46);
     painter.save();
-    painter.translate(kCardWidth / 2 - 23 * figureScale, height / 2 - 22 * figureScale);
-    painter.scale(figureScale, figureScale);
+    painter.setClipRect(frame);
+    painter.translate(frame.center().x() - 23 * scale, frame.bottom() - 40 * scale);
+    painter.scale(scale, scale);
     PaintJester(painter);
     painter.restore();
+    painter.setPen(QPen(kInk, 0.35));
+    painter.setBrush(kGold);
+    const qreal starY = (frame.top() + frame.bottom() - 40 * scale) / 2;
+    for (const qreal x : {-0.3, 0.0, 0.3}) {
+        const QPointF centre(kCardWidth / 2 + x * frame.width(), starY + (x == 0.0 ? -2 : 1));
+        QPolygonF star;
+        for (int i = 0; i < 10; ++i) {
+            const qreal radius = i % 2 == 0 ? 3.6 : 1.5;
+            const qreal angle = M_PI * i / 5 - M_PI / 2;
+            star << centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+        }
+        painter.drawPolygon(star);
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kRed, 0.8));
+    painter.drawRect(frame);
+    painter.setPen(QPen(kGold, 0.6));
+    painter.drawRect(frame.adjusted(1.2, 1.2, -1.2, -1.2));
 }
 
 }  // namespace vantrell::art

@@ -287,7 +287,7 @@ void PaintButton(QPainter& painter, const QString& name, QSizeF size) {
     if (button == nullptr) {
         return;
     }
-    const QString caption = QString::fromLatin1(button->caption);
+    QString caption = QString::fromLatin1(button->caption);
     const qreal margin = qMin(size.width(), size.height()) * 0.1;
     const QRectF area(margin, margin, size.width() - 2 * margin, size.height() - 2 * margin);
     QRectF iconBox;
@@ -304,8 +304,25 @@ void PaintButton(QPainter& painter, const QString& name, QSizeF size) {
         // Wide: icon and caption side by side, centred together.
         const qreal side = qMin(area.height(), area.width() * 0.3);
         const qreal gap = side * 0.15;
-        font = CaptionFont(caption, area.width() - side - gap, qMin(side * 0.62, 20.0));
-        const qreal textWidth = QFontMetricsF(font).horizontalAdvance(caption);
+        const qreal room = area.width() - side - gap;
+        font = CaptionFont(caption, room, qMin(side * 0.62, 20.0));
+        if (caption.contains(' ')) {
+            // A caption of two words goes on two lines when that lets it be larger.
+            const QString twoLines = QString(caption).replace(' ', '\n');
+            const QString longest =
+                twoLines.section('\n', 0, 0).size() >= twoLines.section('\n', 1).size()
+                    ? twoLines.section('\n', 0, 0)
+                    : twoLines.section('\n', 1);
+            const QFont twoLineFont = CaptionFont(longest, room, area.height() * 0.4);
+            if (twoLineFont.pixelSize() > font.pixelSize() * 1.15) {
+                font = twoLineFont;
+                caption = twoLines;
+            }
+        }
+        qreal textWidth = 0;
+        for (const QString& line : caption.split('\n')) {
+            textWidth = qMax(textWidth, QFontMetricsF(font).horizontalAdvance(line));
+        }
         const qreal left = area.center().x() - (side + gap + textWidth) / 2;
         iconBox = QRectF(qMax(area.left(), left), area.center().y() - side / 2, side, side);
         textBox = QRectF(iconBox.right() + gap, area.top(), textWidth + 1, area.height());
