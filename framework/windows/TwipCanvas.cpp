@@ -1,0 +1,104 @@
+#include "TwipCanvas.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+namespace vantrell {
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+// The design size of a main window, which the scale keeps in proportion with the screen.
+constexpr double kMainDesignWidth = 9480 / kTwipsPerPixel;
+constexpr double kMainDesignHeight = 6510 / kTwipsPerPixel;
+
+}  // namespace
+
+double WindowScale(const QWidget* parent) {
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return 1.0;
+    }
+    const QRect area = screen->availableGeometry();
+    const double fit =
+        0.8 * std::min(area.width() / kMainDesignWidth, area.height() / kMainDesignHeight);
+    return std::clamp(std::floor(fit * 4) / 4, 1.0, 3.0);
+}
+
+QFont ScaledFont(const FontSpec& spec, double scale) {
+    QFont font;
+    if (QFontDatabase::hasFamily(QString::fromStdString(spec.family))) {
+        font.setFamily(QString::fromStdString(spec.family));
+    } else {
+        font.setStyleHint(QFont::SansSerif);
+        font.setFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    }
+    // A point is 20 twips, a pixel 15: points x 4/3 pixels at scale 1.
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.points * 4 / 3 * scale))));
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    return font;
+}
+
+QColor ToColor(Rgb rgb) {
+    return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                  static_cast<int>(rgb & 0xFF));
+}
+
+TwipCanvas::TwipCanvas(int designWidth, int designHeight, QWidget* parent)
+    : QWidget(parent), designWidth_(designWidth), designHeight_(designHeight) {}
+
+QSize TwipCanvas::DesignPixels(double scale) const {
+    return QSize(static_cast<int>(std::lround(designWidth_ / kTwipsPerPixel * scale)),
+                 static_cast<int>(std::lround(designHeight_ / kTwipsPerPixel * scale)));
+}
+
+QRect TwipCanvas::ToPixels(const QRect& twips) const {
+    const auto px = [this](int t) {
+        return static_cast<int>(std::lround(t / kTwipsPerPixel * scale_));
+    };
+    const int left = px(twips.left());
+    const int top = px(twips.top());
+    return QRect(origin_.x() + left, origin_.y() + top, px(twips.left() + twips.width()) - left,
+                 px(twips.top() + twips.height()) - top);
+}
+
+void TwipCanvas::AddItem(QWidget* child, const QRect& twips, const FontSpec* font) {
+    child->setParent(this);
+    Item item{child, twips, font != nullptr, font != nullptr ? *font : FontSpec{}};
+    LayOut(item);
+    items_.push_back(std::move(item));
+}
+
+void TwipCanvas::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Relayout();
+}
+
+void TwipCanvas::Relayout() {
+    const double unscaledWidth = designWidth_ / kTwipsPerPixel;
+    const double unscaledHeight = designHeight_ / kTwipsPerPixel;
+    scale_ = std::max(0.1, std::min(width() / unscaledWidth, height() / unscaledHeight));
+    const QSize used = DesignPixels(scale_);
+    origin_ = QPoint(std::max(0, (width() - used.width()) / 2),
+                     std::max(0, (height() - used.height()) / 2));
+    for (Item& item : items_) {
+        LayOut(item);
+    }
+}
+
+void TwipCanvas::LayOut(Item& item) {
+    if (item.widget.isNull()) {
+        return;
+    }
+    item.widget->setGeometry(ToPixels(item.twips));
+    if (item.hasFont) {
+        item.widget->setFont(ScaledFont(item.font, scale_));
+    }
+}
+
+}  // namespace vantrell

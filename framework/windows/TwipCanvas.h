@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QFont>
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+#include "Table.h"
+
+namespace vantrell {
+
+// The scale at which a framework window first opens: as large beside the screen as the
+// main windows are, in quarter steps from 1 (design size) to 3.
+double WindowScale(const QWidget* parent);
+
+// A font of the design at that scale; a family the system lacks ("MS Sans Serif")
+// becomes the system's sans serif. Sizes follow the twips: 1 point = 20 twips.
+QFont ScaledFont(const FontSpec& spec, double scale);
+
+// A colour given as 0xRRGGBB.
+QColor ToColor(Rgb rgb);
+
+// A surface whose children are laid out in twips (15 twips = 1 pixel at scale 1). The
+// design area is scaled to the largest size that fits the surface, centred, and the
+// children's rectangles and fonts follow it on every resize, so the window stays in
+// proportion and sharp at any size.
+class TwipCanvas : public QWidget {
+    Q_OBJECT
+  public:
+    TwipCanvas(int designWidth, int designHeight, QWidget* parent = nullptr);
+
+    // Places a child at a rectangle in twips; with a font, the font scales too.
+    template <typename W>
+    W* Place(W* child, int left, int top, int width, int height) {
+        AddItem(child, QRect(left, top, width, height), nullptr);
+        return child;
+    }
+    template <typename W>
+    W* Place(W* child, int left, int top, int width, int height, const FontSpec& font) {
+        AddItem(child, QRect(left, top, width, height), &font);
+        return child;
+    }
+
+    double Scale() const { return scale_; }
+    QSize DesignPixels(double scale) const;
+    // A rectangle in twips as pixels of this surface.
+    QRect ToPixels(const QRect& twips) const;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    struct Item {
+        QPointer<QWidget> widget;
+        QRect twips;
+        bool hasFont = false;
+        FontSpec font;
+    };
+    void AddItem(QWidget* child, const QRect& twips, const FontSpec* font);
+    void Relayout();
+    void LayOut(Item& item);
+
+    int designWidth_;
+    int designHeight_;
+    double scale_ = 1.0;
+    QPoint origin_;
+    std::vector<Item> items_;
+};
+
+}  // namespace vantrell
