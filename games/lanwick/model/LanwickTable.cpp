@@ -124,7 +124,7 @@ void AddLabelsAndButtons(Table& table) {
          Font(13.5, true, true), kCyan, Align::Center, Border::None},
         {"lblNowPlaying", 3240, 2040, 5115, 615, "", Font(24), kYellow, Align::Center,
          Border::None},
-        {"Label4", 8220, 60, 1215, 615, "Your Lifetime Avg.", Font(9.75), kPaleGrey, Align::Center,
+        {"Label4", 8220, 60, 1215, 615, "Your Lifetime Avg.", Font(8.25), kPaleGrey, Align::Center,
          Border::None},
         {"lblAvg", 8280, 720, 1095, 435, "", Font(18), kPaleGrey, Align::Center, Border::None},
         {"lblScore", 8280, 1260, 1095, 435, "Your Score so Far", Font(9.75), kPaleGrey,
