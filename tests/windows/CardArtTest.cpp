@@ -151,6 +151,57 @@ TEST(CardArt, HeartsAndDiamondsAreRedSpadesAndClubsBlack) {
     }
 }
 
+// The separate inked shapes between the two corner indices of a face at twice the normal
+// size: its pips.
+int PipCount(int card) {
+    const QImage image = CardArt::Render(Picture::CardFace(card), QSize(144, 200))
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+    const QRect middle(30, 4, 84, 192);
+    std::vector<char> seen(static_cast<size_t>(middle.width() * middle.height()), 0);
+    auto inked = [&](int x, int y) { return qGray(image.pixel(x, y)) < 200; };
+    auto index = [&](int x, int y) {
+        return static_cast<size_t>((y - middle.top()) * middle.width() + (x - middle.left()));
+    };
+    int blobs = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+        for (int x = middle.left(); x <= middle.right(); ++x) {
+            if (seen[index(x, y)] || !inked(x, y)) {
+                continue;
+            }
+            int area = 0;
+            std::vector<QPoint> stack = {QPoint(x, y)};
+            seen[index(x, y)] = 1;
+            while (!stack.empty()) {
+                const QPoint p = stack.back();
+                stack.pop_back();
+                ++area;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q(p.x() + dx, p.y() + dy);
+                        if (middle.contains(q) && !seen[index(q.x(), q.y())] &&
+                            inked(q.x(), q.y())) {
+                            seen[index(q.x(), q.y())] = 1;
+                            stack.push_back(q);
+                        }
+                    }
+                }
+            }
+            blobs += area >= 12;
+        }
+    }
+    return blobs;
+}
+
+TEST(CardArt, SpotCardsShowAsManyPipsAsTheirRank) {
+    for (int card = 1; card <= 52; ++card) {
+        const int pip = (card - 1) % 13 + 1;
+        if (pip >= 2 && pip <= 10) {
+            EXPECT_EQ(PipCount(card), pip) << "card " << card;
+        }
+    }
+}
+
 TEST(CardArt, MorePipsMeanMoreInk) {
     for (int suit = 0; suit < 4; ++suit) {
         int previous = 0;
