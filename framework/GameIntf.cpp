@@ -5,6 +5,7 @@
 
 #include "Dates.h"
 #include "Framework.h"
+#include "PlayerNames.h"
 #include "Text.h"
 
 namespace vantrell {
@@ -91,8 +92,14 @@ void ReadGameIni(Framework& framework) {
     if (!profile.LauncherPresent) {
         framework.NamesTimeStamp = entries[1];
     }
-    profile.Player(1).Name = entries[2];
-    profile.Player(2).Name = entries[3];
+    // An empty name, or one that would break the players or statistics file, keeps the
+    // default.
+    for (int slot = 1; slot <= 2; ++slot) {
+        const std::string& stored = entries[static_cast<std::size_t>(slot + 1)];
+        if (!stored.empty() && IsStorablePlayerName(stored)) {
+            profile.Player(slot).Name = stored;
+        }
+    }
     profile.Settings = entries[4];
     profile.GameString = entries[5];
     profile.BestScore = entries[6];

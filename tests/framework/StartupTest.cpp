@@ -79,6 +79,16 @@ TEST_F(Startup, StoredStringsAreRepaired) {
     EXPECT_EQ(framework.NamesTimeStamp, "20261201");
 }
 
+TEST_F(Startup, ANameThatWouldBreakTheFilesIsNotTaken) {
+    WriteWholeFile(folder.File("Lanwick.ini"),
+                   "[Lanwick]\r\n20261212\r\nAn\x1bna\r\nB\x01n\r\n1SD01C0\r\nZZ\r\n-\r\n"
+                   "(nobody)\r\n(mm/dd/yy)\r\n");
+    Framework framework(services, folder.Path());
+    ASSERT_EQ(PrepareGame(framework, GameConstantsFor("Lanwick")), 0);
+    EXPECT_EQ(framework.profile.Player(1).Name, "You");
+    EXPECT_EQ(framework.profile.Player(2).Name, "Computer");
+}
+
 TEST_F(Startup, TooLongSettingsAreCut) {
     StoreIni("Lanwick", "1SD01C0XYZ", "Z");
     Framework framework(services, folder.Path());
