@@ -43,6 +43,30 @@ class ArtPicture : public QWidget {
     Draw draw_;
 };
 
+// A word-wrapped label whose text shrinks, when it must, to fit the label: the system's
+// sans serif is wider than the font the layout was designed for.
+class FittedLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        const int flags = static_cast<int>(alignment()) | Qt::TextWordWrap;
+        QFont font = this->font();
+        for (int size = font.pixelSize(); size > 6; --size) {
+            font.setPixelSize(size);
+            if (QFontMetrics(font).boundingRect(area, flags, text()).height() <= area.height()) {
+                break;
+            }
+        }
+        painter.setFont(font);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(area, flags, text());
+    }
+};
+
 QLabel* MakeLabel(const std::string& text, Qt::Alignment align, Rgb colour) {
     auto* label = new QLabel(QString::fromStdString(text));
     label->setTextFormat(Qt::PlainText);
@@ -150,14 +174,16 @@ void AboutWindow::BuildFrame() {
             ->setObjectName(QString::fromStdString(Indexed("lblAddress", i)));
     }
 
+    // The contribution label's border holds the text above and the buttons below.
+    frame_->Place(MakeBorder(), 120, 4440, 4035, 1515);
     auto* cost =
-        frame_->Place(MakeLabel(AboutContributionText(profile), Qt::AlignHCenter, 0x0000FF), 120,
-                      4440, 4035, 1515, FontSpec{"MS Sans Serif", 9.75, true});
+        frame_->Place(new FittedLabel(QString::fromStdString(AboutContributionText(profile))), 180,
+                      4500, 3915, 780, FontSpec{"MS Sans Serif", 9.75, true});
     cost->setObjectName("fraCost");
-    cost->setWordWrap(true);
     cost->setAlignment(Qt::AlignCenter);
-    cost->setMargin(6);
-    cost->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QPalette costPalette = cost->palette();
+    costPalette.setColor(QPalette::WindowText, ToColor(0x0000FF));
+    cost->setPalette(costPalette);
 
     const FontSpec buttonFont{"MS Sans Serif", 8.25, true};
     auto* ok = new PictureButton("ok", "&OK");

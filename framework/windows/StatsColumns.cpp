@@ -28,12 +28,12 @@ StatsColumns StandardStatsColumns() {
         {"Player", 120, kHeadingTop, 1635, 9.75, Align::Left},
         ColumnHeading("Games", 1920, 1860 + 795),
         ColumnHeading("Wins", 2820, 2760 + 735),
-        {"Winning", 3720, kAboveHeadingTop, 975, 8.25, Align::Center},
-        {"Percentage", 3720, kHeadingTop, 975, 8.25, Align::Center},
+        {"Winning", 3500, kAboveHeadingTop, 1060, 8.25, Align::Center},
+        {"Percentage", 3500, kHeadingTop, 1060, 8.25, Align::Center},
         ColumnHeading("Low", 4680, 4560 + 735),
         ColumnHeading("High", 5520, 5400 + 735),
         ColumnHeading("Avg.", 6360, 6240 + 735),
-        {"----------Cards Left---------", 4980, kAboveHeadingTop, 2055, 9.75, Align::Center},
+        {"----------Cards Left---------", 4500, kAboveHeadingTop, 2580, 8.25, Align::Center},
     };
     return layout;
 }

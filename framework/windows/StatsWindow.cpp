@@ -32,12 +32,15 @@ class CardFan : public QWidget {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QSize card(static_cast<int>(height() * 0.62), static_cast<int>(height() * 0.86));
+        // Cards 0.72 of the picture high, turned about a point near its bottom, so that
+        // the whole fan stays inside the picture.
+        const int cardHeight = static_cast<int>(height() * 0.72);
+        const QSize card(cardHeight * 72 / 100, cardHeight);
         constexpr int kAces[] = {1, 14, 27, 40};
         for (int i = 0; i < 4; ++i) {
             painter.save();
-            painter.translate(width() / 2.0, height() * 0.98);
-            painter.rotate(-27 + 18 * i);
+            painter.translate(width() / 2.0, height() * 0.95);
+            painter.rotate(-25 + 50.0 / 3 * i);
             const QPixmap face =
                 CardArt::Render(Picture::CardFace(kAces[i]), card, devicePixelRatioF());
             painter.setPen(QColor(0x40, 0x40, 0x40));

@@ -29,13 +29,22 @@ double WindowScale(const QWidget* parent) {
 }
 
 QFont ScaledFont(const FontSpec& spec, double scale) {
+    // The layouts were drawn for a narrow sans serif; the Arial-like ones come closest.
+    static const char* const kNarrowSans[] = {"Arial", "Liberation Sans", "Nimbus Sans",
+                                              "Helvetica"};
     QFont font;
-    if (QFontDatabase::hasFamily(QString::fromStdString(spec.family))) {
-        font.setFamily(QString::fromStdString(spec.family));
-    } else {
-        font.setStyleHint(QFont::SansSerif);
-        font.setFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    QString family = QString::fromStdString(spec.family);
+    if (!QFontDatabase::hasFamily(family)) {
+        family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        for (const char* narrow : kNarrowSans) {
+            if (QFontDatabase::hasFamily(narrow)) {
+                family = narrow;
+                break;
+            }
+        }
     }
+    font.setStyleHint(QFont::SansSerif);
+    font.setFamily(family);
     // A point is 20 twips, a pixel 15: points x 4/3 pixels at scale 1.
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.points * 4 / 3 * scale))));
     font.setBold(spec.bold);
@@ -97,7 +106,7 @@ void TwipCanvas::LayOut(Item& item) {
     }
     item.widget->setGeometry(ToPixels(item.twips));
     if (item.hasFont) {
-        item.widget->setFont(ScaledFont(item.font, scale_));
+        item.widget->setFont(ScaledFont(item.font, std::min(scale_, fontScaleLimit_)));
     }
 }
 
