@@ -1,6 +1,7 @@
 #include "GameShell.h"
 
 #include "CardDeck.h"
+#include "Format.h"
 #include "GameCore.h"
 #include "GameIntf.h"
 #include "Stats.h"
@@ -307,7 +308,7 @@ void GameShell::ShowScoreSoFar() {
     }
     const int score = profile.Current().Score;
     label->text = std::to_string(score);
-    label->foreColor = NumericValue(LTAverage()) > score ? 0x00FF00 : 0xFF0000;
+    label->foreColor = DecimalValue(LTAverage()) > score ? 0x00FF00 : 0xFF0000;
     table.changed = true;
 }
 

@@ -237,6 +237,21 @@ TEST_F(Shell, ExitAndTheOtherWindowsGoThroughTheWindows) {
     EXPECT_EQ(windows.exits, 1);
 }
 
+TEST_F(Shell, TheRunningScoreIsGreenOnlyWhileBelowTheAverage) {
+    Start();
+    game->StatsRecord = {"", "2", "0", "3", "4", "7"};  // average 3.5
+    const struct {
+        int score;
+        Rgb colour;
+    } cases[] = {{3, 0x00FF00}, {4, 0xFF0000}, {52, 0xFF0000}};
+    for (const auto& c : cases) {
+        framework.profile.Current().Score = c.score;
+        game->ShowScoreSoFar();
+        EXPECT_EQ(game->table["lblScoreSoFar"].text, std::to_string(c.score));
+        EXPECT_EQ(game->table["lblScoreSoFar"].foreColor, c.colour) << c.score;
+    }
+}
+
 TEST(StringAdd, AddsToTheNumericValue) {
     EXPECT_EQ(GameShell::StringAdd("", 3), "3");
     EXPECT_EQ(GameShell::StringAdd("12", 5), "17");
