@@ -1,6 +1,9 @@
 #include "GameShell.h"
 
+#include <optional>
+
 #include "CardDeck.h"
+#include "ColorScheme.h"
 #include "Format.h"
 #include "GameCore.h"
 #include "GameIntf.h"
@@ -276,17 +279,13 @@ void GameShell::SetColorScheme(int item) {
 }
 
 void GameShell::SetColors() {
-    Rgb colour;
-    if (profile.ColorScheme == '1') {
-        colour = kButtonFace;
-    } else if (profile.ColorScheme == '2') {
-        colour = 0xC0C0C0;
-    } else {
+    const std::optional<Rgb> colour = SchemeColor(profile.ColorScheme);
+    if (!colour) {
         return;
     }
     for (const std::string& name : SchemeButtons()) {
         if (Control* button = table.Find(name)) {
-            button->backColor = colour;
+            button->backColor = *colour;
             table.changed = true;
         }
     }

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "CardArt.h"
+#include "DesignColors.h"
 #include "Framework.h"
 #include "PictureButton.h"
 #include "TwipCanvas.h"

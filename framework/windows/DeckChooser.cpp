@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "CardArt.h"
+#include "DesignColors.h"
 #include "TwipCanvas.h"
 
 namespace vantrell {

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "DesignColors.h"
 #include "Framework.h"
 #include "PictureButton.h"
 #include "TwipCanvas.h"
@@ -59,7 +60,7 @@ HelpWindow::HelpWindow(Framework& framework, std::vector<std::string> lines, boo
     ok->setDefault(true);
     connect(print, &QPushButton::clicked, this, &HelpWindow::PrintClicked);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    ApplyColorScheme();
+    ApplySchemeBackground(*this, framework_.profile.ColorScheme, true);
 
     const QScreen* screen = parent != nullptr ? parent->screen() : QApplication::primaryScreen();
     const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
@@ -72,20 +73,6 @@ HelpWindow::HelpWindow(Framework& framework, std::vector<std::string> lines, boo
         move(area.center() - rect().center());
     }
     ok->setFocus();
-}
-
-void HelpWindow::ApplyColorScheme() {
-    const char scheme = framework_.profile.ColorScheme;
-    if (scheme != '1' && scheme != '2') {
-        return;
-    }
-    const QColor background =
-        scheme == '2' ? ToColor(0xC0C0C0) : QApplication::palette().color(QPalette::Button);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::Button, background);
-    setPalette(palette);
-    setAutoFillBackground(true);
 }
 
 void HelpWindow::PrintClicked() {

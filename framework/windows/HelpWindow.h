@@ -23,8 +23,6 @@ class HelpWindow : public QDialog {
     void PrintClicked();
 
   private:
-    void ApplyColorScheme();
-
     Framework& framework_;
     std::vector<std::string> lines_;
     QPlainTextEdit* txtHelp_ = nullptr;

@@ -64,7 +64,7 @@ double ScaleForScreen(const QScreen* screen) {
     return std::clamp(height / 640.0, 1.0, 2.0);
 }
 
-QFont ScaledFont(double points, double scale) {
+QFont SystemFontAt(double points, double scale) {
     QFont font = QApplication::font();
     font.setPointSizeF(points * scale);
     return font;
@@ -89,7 +89,7 @@ QFont FittingFont(double scale) {
         {"Enter or select player #1 name", kLblName[0], 0.0},
         {kCheckCaption, kChkNoShow, 2.0},
     }};
-    QFont font = ScaledFont(kBaseFontPoints, scale);
+    QFont font = SystemFontAt(kBaseFontPoints, scale);
     double factor = 1.0;
     const QFontMetricsF metrics(font);
     for (const Caption& caption : kLongest) {
@@ -126,7 +126,7 @@ void PlayerNamesDialog::BuildControls() {
 
     Label1_ = new QLabel(QStringLiteral("The Players"), this);
     Label1_->setObjectName(QStringLiteral("Label1"));
-    QFont titleFont = ScaledFont(kTitleFontPoints, scale_);
+    QFont titleFont = SystemFontAt(kTitleFontPoints, scale_);
     titleFont.setUnderline(true);
     Label1_->setFont(titleFont);
     Label1_->setAlignment(Qt::AlignCenter);

@@ -10,19 +10,13 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "DisplayText.h"
 #include "PlayerNamesDialog.h"
 #include "SoundPlayer.h"
-#include "TextPrinter.h"
 #include "Text.h"
+#include "TextPrinter.h"
 
 namespace vantrell {
-
-QString DisplayText(const std::string& text) {
-    QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return shown;
-}
 
 QtServices::QtServices() : soundPlayer_(std::make_unique<SoundPlayer>()) {}
 QtServices::~QtServices() = default;
@@ -32,11 +26,21 @@ BoxAnswer QtServices::ShowMessage(const MessageRequest& request) {
     box.setWindowTitle(DisplayText(request.title));
     box.setText(DisplayText(request.text));
     switch (request.icon) {
-        case BoxIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-        case BoxIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-        case BoxIcon::Question: box.setIcon(QMessageBox::Question); break;
-        case BoxIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case BoxIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case BoxIcon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case BoxIcon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case BoxIcon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case BoxIcon::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case BoxIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
     }
     struct Choice {
         BoxAnswer answer;
@@ -44,7 +48,9 @@ BoxAnswer QtServices::ShowMessage(const MessageRequest& request) {
     };
     std::vector<Choice> choices;
     switch (request.buttons) {
-        case BoxButtons::Ok: choices = {{BoxAnswer::Ok, QMessageBox::Ok}}; break;
+        case BoxButtons::Ok:
+            choices = {{BoxAnswer::Ok, QMessageBox::Ok}};
+            break;
         case BoxButtons::OkCancel:
             choices = {{BoxAnswer::Ok, QMessageBox::Ok}, {BoxAnswer::Cancel, QMessageBox::Cancel}};
             break;
@@ -85,9 +91,9 @@ void QtServices::PlaySound(const std::vector<std::uint8_t>& wavImage, bool wait)
 }
 
 std::optional<std::vector<std::uint8_t>> QtServices::LoadResource(const std::string& name,
-                                                                 const std::string& type) {
+                                                                  const std::string& type) {
     QFile file(QStringLiteral(":/%1/%2").arg(QString::fromStdString(UpperCase(type)),
-                                            QString::fromStdString(UpperCase(name))));
+                                             QString::fromStdString(UpperCase(name))));
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
@@ -115,7 +121,9 @@ void QtServices::PrintText(const std::vector<std::string>& lines, int pointSize)
     PrintLines(lines, pointSize);
 }
 
-void QtServices::ShowPlayerNamesDialog(Framework& framework) { RunPlayerNamesDialog(framework); }
+void QtServices::ShowPlayerNamesDialog(Framework& framework) {
+    RunPlayerNamesDialog(framework);
+}
 
 void QtServices::EndProgram(int exitCode) {
     QApplication::closeAllWindows();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <memory>
 
 #include "Services.h"
@@ -11,25 +10,22 @@ class SoundPlayer;
 
 // The real services: Qt message boxes, sounds from memory, the clock and printing.
 class QtServices : public Services {
-public:
+  public:
     QtServices();
     ~QtServices() override;
 
     BoxAnswer ShowMessage(const MessageRequest& request) override;
     void PlaySound(const std::vector<std::uint8_t>& wavImage, bool wait) override;
     std::optional<std::vector<std::uint8_t>> LoadResource(const std::string& name,
-                                                         const std::string& type) override;
+                                                          const std::string& type) override;
     Date Today() override;
     void WaitWithEvents(int milliseconds) override;
     void PrintText(const std::vector<std::string>& lines, int pointSize) override;
     void ShowPlayerNamesDialog(Framework& framework) override;
     [[noreturn]] void EndProgram(int exitCode) override;
 
-private:
+  private:
     std::unique_ptr<SoundPlayer> soundPlayer_;
 };
-
-// CR LF, a lone CR and a lone LF each become one line break.
-QString DisplayText(const std::string& text);
 
 }  // namespace vantrell

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "CardArt.h"
+#include "DesignColors.h"
+#include "DisplayText.h"
 #include "Framework.h"
 #include "TwipCanvas.h"
 
@@ -56,10 +58,7 @@ class CardFan : public QWidget {
 QLabel* MakeLabel(const QString& text, Align align, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
-    const Qt::Alignment horizontal = align == Align::Right    ? Qt::AlignRight
-                                     : align == Align::Center ? Qt::AlignHCenter
-                                                              : Qt::AlignLeft;
-    label->setAlignment(horizontal | Qt::AlignTop);
+    label->setAlignment(HorizontalAlignment(align) | Qt::AlignTop);
     return label;
 }
 
@@ -109,7 +108,7 @@ StatisticsWindow::StatisticsWindow(Framework& framework, StatsFile& stats, Stats
     BuildTitle(*canvas);
     BuildRows(*canvas);
     BuildButtons(*canvas);
-    ApplyColorScheme();
+    ApplySchemeBackground(*this, framework_.profile.ColorScheme, columns_.buttonsTakeBackground);
 
     const std::vector<StatsRow> rows = StatsRows(stats_, playerName_, current_, kRows - 1);
     for (std::size_t row = 0; row < rows.size(); ++row) {
@@ -166,26 +165,6 @@ void StatisticsWindow::BuildButtons(TwipCanvas& canvas) {
     cmdOK_->setDefault(true);
     connect(cmdClear_, &QPushButton::clicked, this, &StatisticsWindow::ClearStatsClicked);
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void StatisticsWindow::ApplyColorScheme() {
-    const char scheme = framework_.profile.ColorScheme;
-    if (scheme != '1' && scheme != '2') {
-        return;
-    }
-    const QColor background =
-        scheme == '2' ? ToColor(0xC0C0C0) : QApplication::palette().color(QPalette::Button);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, background);
-    setPalette(palette);
-    setAutoFillBackground(true);
-    if (columns_.buttonsTakeBackground) {
-        for (QPushButton* button : {cmdClear_, cmdOK_}) {
-            QPalette buttonPalette = button->palette();
-            buttonPalette.setColor(QPalette::Button, background);
-            button->setPalette(buttonPalette);
-        }
-    }
 }
 
 QLabel* StatisticsWindow::Cell(int row, const std::string& label) const {

@@ -31,7 +31,6 @@ class StatisticsWindow : public QDialog {
     void BuildTitle(TwipCanvas& canvas);
     void BuildRows(TwipCanvas& canvas);
     void BuildButtons(TwipCanvas& canvas);
-    void ApplyColorScheme();
     void ShowRow(int row, const StatsRow& content);
     void ClearStatsClicked();
 

@@ -105,7 +105,6 @@ class TableWidget : public QWidget {
     void DrawLine(QPainter& painter, const Control& control) const;
     void DrawBorder(QPainter& painter, const QRect& rect) const;
     int BorderPixels() const;
-    QColor ColorOf(Rgb rgb) const;
     QFont FontOf(const FontSpec& wanted, const QPaintDevice& device) const;
     QString FamilyFor(const std::string& family) const;
 

@@ -1,14 +1,14 @@
 // Drawing the table's controls, as a classic form would show them, at the table's scale.
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
-#include <array>
 
 #include "CardArt.h"
+#include "DesignColors.h"
+#include "DesignFonts.h"
+#include "DisplayText.h"
 #include "TableWidget.h"
 
 namespace vantrell {
@@ -24,105 +24,14 @@ const QColor kDisabledText{0x80, 0x80, 0x80};
 const QColor kFrameShadow{0x80, 0x80, 0x80};
 const QColor kFrameLight{0xFF, 0xFF, 0xFF};
 
-enum class Generic { Sans, Serif, Mono };
-
-// Families the tables name that many systems lack, and what kind of face each one is;
-// every other missing family is taken as a sans serif.
-struct NamedFamily {
-    const char* name;
-    Generic generic;
-};
-constexpr std::array kNamedFamilies{
-    NamedFamily{"Times New Roman", Generic::Serif}, NamedFamily{"Times", Generic::Serif},
-    NamedFamily{"MS Serif", Generic::Serif},        NamedFamily{"Georgia", Generic::Serif},
-    NamedFamily{"Garamond", Generic::Serif},        NamedFamily{"Book Antiqua", Generic::Serif},
-    NamedFamily{"Courier New", Generic::Mono},      NamedFamily{"Courier", Generic::Mono},
-    NamedFamily{"Fixedsys", Generic::Mono},         NamedFamily{"Lucida Console", Generic::Mono},
-};
-
-// Free faces with the widths of the common ones, so texts fit their labels as laid out;
-// the system's own face of that kind when none is installed.
-struct StandIns {
-    Generic generic;
-    std::array<const char*, 3> families;
-};
-constexpr std::array kStandIns{
-    StandIns{Generic::Sans, {"Liberation Sans", "Arimo", "Nimbus Sans"}},
-    StandIns{Generic::Serif, {"Liberation Serif", "Tinos", "Nimbus Roman"}},
-    StandIns{Generic::Mono, {"Liberation Mono", "Cousine", "Nimbus Mono PS"}},
-};
-
-Generic GenericOf(const QString& family) {
-    for (const NamedFamily& named : kNamedFamilies) {
-        if (family.compare(QLatin1String(named.name), Qt::CaseInsensitive) == 0) {
-            return named.generic;
-        }
-    }
-    return Generic::Sans;
-}
-
-QString SystemFamily(Generic generic) {
-    switch (generic) {
-        case Generic::Serif: {
-            QFont serif(QStringLiteral("serif"));
-            serif.setStyleHint(QFont::Serif);
-            return QFontInfo(serif).family();
-        }
-        case Generic::Mono:
-            return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
-        case Generic::Sans:
-            break;
-    }
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-}
-
-// A control's text as lines: CR LF, a lone CR and a lone LF each break the line.
-QString DisplayText(const std::string& text) {
-    QString shown = QString::fromStdString(text);
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return shown;
-}
-
-Qt::Alignment HorizontalAlignment(Align align) {
-    switch (align) {
-        case Align::Center:
-            return Qt::AlignHCenter;
-        case Align::Right:
-            return Qt::AlignRight;
-        case Align::Left:
-            break;
-    }
-    return Qt::AlignLeft;
-}
-
 }  // namespace
 
 QString TableWidget::FamilyFor(const std::string& family) const {
     auto found = families_.find(family);
-    if (found != families_.end()) {
-        return found->second;
+    if (found == families_.end()) {
+        found = families_.emplace(family, DesignFamily(family)).first;
     }
-    const QString wanted = QString::fromStdString(family);
-    QString chosen;
-    if (QFontDatabase::hasFamily(wanted)) {
-        chosen = wanted;
-    } else {
-        const Generic generic = GenericOf(wanted);
-        for (const StandIns& standIns : kStandIns) {
-            for (const char* standIn : standIns.families) {
-                if (chosen.isEmpty() && standIns.generic == generic &&
-                    QFontDatabase::hasFamily(QLatin1String(standIn))) {
-                    chosen = QLatin1String(standIn);
-                }
-            }
-        }
-        if (chosen.isEmpty()) {
-            chosen = SystemFamily(generic);
-        }
-    }
-    families_.emplace(family, chosen);
-    return chosen;
+    return found->second;
 }
 
 QFont TableWidget::FontOf(const FontSpec& wanted, const QPaintDevice& device) const {
@@ -134,13 +43,6 @@ QFont TableWidget::FontOf(const FontSpec& wanted, const QPaintDevice& device) co
     font.setUnderline(wanted.underline);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
-}
-
-QColor TableWidget::ColorOf(Rgb rgb) const {
-    if (rgb == kButtonFace) {
-        return palette().color(QPalette::Button);
-    }
-    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
 int TableWidget::BorderPixels() const {
@@ -161,7 +63,7 @@ void TableWidget::DrawTable(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.fillRect(rect(), ColorOf(table_.background));
+    painter.fillRect(rect(), ToColor(table_.background, palette()));
     for (const Control* control : DrawingOrder()) {
         DrawControl(painter, *control, RectOf(*control));
     }
@@ -210,7 +112,7 @@ void TableWidget::DrawPicture(QPainter& painter, const Control& control, const Q
 
 void TableWidget::DrawLabel(QPainter& painter, const Control& control, const QRect& rect) const {
     if (!control.transparent) {
-        painter.fillRect(rect, ColorOf(control.backColor));
+        painter.fillRect(rect, ToColor(control.backColor, palette()));
     }
     QRect textRect = rect;
     if (control.border == Border::FixedSingle) {
@@ -224,7 +126,7 @@ void TableWidget::DrawLabel(QPainter& painter, const Control& control, const QRe
     painter.save();
     painter.setClipRect(rect);
     painter.setFont(FontOf(control.font, *painter.device()));
-    painter.setPen(control.enabled ? ColorOf(control.foreColor) : kDisabledText);
+    painter.setPen(control.enabled ? ToColor(control.foreColor, palette()) : kDisabledText);
     painter.drawText(textRect, Qt::AlignTop | Qt::TextWordWrap | HorizontalAlignment(control.align),
                      DisplayText(control.text));
     painter.restore();
@@ -242,8 +144,8 @@ void TableWidget::DrawButton(QPainter& painter, const Control& control, const QR
     if (control.enabled) {
         option.state |= QStyle::State_Enabled;
     }
-    option.palette.setColor(QPalette::Button, ColorOf(control.backColor));
-    option.palette.setColor(QPalette::ButtonText, ColorOf(control.foreColor));
+    option.palette.setColor(QPalette::Button, ToColor(control.backColor, palette()));
+    option.palette.setColor(QPalette::ButtonText, ToColor(control.foreColor, palette()));
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
 
     const int margin = std::max(2, qRound(3 * Scale()));
@@ -268,7 +170,7 @@ void TableWidget::DrawButton(QPainter& painter, const Control& control, const QR
     painter.save();
     painter.setClipRect(rect);
     painter.setFont(FontOf(control.font, *painter.device()));
-    painter.setPen(control.enabled ? ColorOf(control.foreColor) : kDisabledText);
+    painter.setPen(control.enabled ? ToColor(control.foreColor, palette()) : kDisabledText);
     painter.drawText(content, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
                      DisplayText(control.text));
     painter.restore();
@@ -278,7 +180,7 @@ void TableWidget::DrawButton(QPainter& painter, const Control& control, const QR
 void TableWidget::DrawFrame(QPainter& painter, const Control& control) const {
     const QRect rect = RectOf(control);
     if (!control.transparent) {
-        painter.fillRect(rect, ColorOf(control.backColor));
+        painter.fillRect(rect, ToColor(control.backColor, palette()));
     }
     const QFont font = FontOf(control.font, *painter.device());
     const QFontMetrics metrics(font, painter.device());
@@ -302,7 +204,7 @@ void TableWidget::DrawFrame(QPainter& painter, const Control& control) const {
     painter.setClipRect(rect);
     if (!caption.isEmpty()) {
         painter.setFont(font);
-        painter.setPen(control.enabled ? ColorOf(control.foreColor) : kDisabledText);
+        painter.setPen(control.enabled ? ToColor(control.foreColor, palette()) : kDisabledText);
         painter.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine, caption);
     }
     painter.restore();
@@ -313,7 +215,7 @@ void TableWidget::DrawLine(QPainter& painter, const Control& control) const {
     const double width = std::max(1.0, control.borderWidth * Scale());
     const QPointF from = MapPoint(control.left, control.top);
     const QPointF to = MapPoint(control.left + control.width, control.top + control.height);
-    const QColor colour = ColorOf(control.foreColor);
+    const QColor colour = ToColor(control.foreColor, palette());
     if (control.width == 0 || control.height == 0) {
         const QRectF band = QRectF(from, to).normalized().adjusted(
             control.width == 0 ? -width / 2 : 0, control.height == 0 ? -width / 2 : 0,

@@ -1,10 +1,11 @@
 #include "TwipCanvas.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+
+#include "DesignFonts.h"
 
 namespace vantrell {
 
@@ -29,33 +30,15 @@ double WindowScale(const QWidget* parent) {
 }
 
 QFont ScaledFont(const FontSpec& spec, double scale) {
-    // The layouts were drawn for a narrow sans serif; the Arial-like ones come closest.
-    static const char* const kNarrowSans[] = {"Arial", "Liberation Sans", "Nimbus Sans",
-                                              "Helvetica"};
     QFont font;
-    QString family = QString::fromStdString(spec.family);
-    if (!QFontDatabase::hasFamily(family)) {
-        family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-        for (const char* narrow : kNarrowSans) {
-            if (QFontDatabase::hasFamily(narrow)) {
-                family = narrow;
-                break;
-            }
-        }
-    }
     font.setStyleHint(QFont::SansSerif);
-    font.setFamily(family);
+    font.setFamily(DesignFamily(spec.family));
     // A point is 20 twips, a pixel 15: points x 4/3 pixels at scale 1.
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.points * 4 / 3 * scale))));
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
     font.setUnderline(spec.underline);
     return font;
-}
-
-QColor ToColor(Rgb rgb) {
-    return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
-                  static_cast<int>(rgb & 0xFF));
 }
 
 TwipCanvas::TwipCanvas(int designWidth, int designHeight, QWidget* parent)

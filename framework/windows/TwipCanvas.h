@@ -13,12 +13,9 @@ namespace vantrell {
 // main windows are, in quarter steps from 1 (design size) to 3.
 double WindowScale(const QWidget* parent);
 
-// A font of the design at that scale; a family the system lacks ("MS Sans Serif")
-// becomes the system's sans serif. Sizes follow the twips: 1 point = 20 twips.
+// A font of the design at that scale, in the family DesignFamily maps it to. Sizes follow
+// the twips: 1 point = 20 twips.
 QFont ScaledFont(const FontSpec& spec, double scale);
-
-// A colour given as 0xRRGGBB.
-QColor ToColor(Rgb rgb);
 
 // A surface whose children are laid out in twips (15 twips = 1 pixel at scale 1). The
 // design area is scaled to the largest size that fits the surface, centred, and the
