@@ -151,13 +151,20 @@ std::string CardDeck::DeckState() const {
     return state;
 }
 
-int CardDeck::CardPip() const {
+std::optional<int> CardDeck::NoPipOrSuit() const {
     if (currentCard_ < 0) {
         return -1;
     }
     const std::optional<Pack> pack = PackOfType(deckType_);
     if (!pack || currentCard_ == 0 || currentCard_ > pack->blockSize) {
         return 0;
+    }
+    return std::nullopt;
+}
+
+int CardDeck::CardPip() const {
+    if (const std::optional<int> none = NoPipOrSuit()) {
+        return *none;
     }
     if (deckType_ == kNinesUpPackType) {
         return kNinesUpPips[static_cast<std::size_t>((currentCard_ - 1) % kNinesUpSuitLength)];
@@ -166,12 +173,8 @@ int CardDeck::CardPip() const {
 }
 
 int CardDeck::CardSuit() const {
-    if (currentCard_ < 0) {
-        return -1;
-    }
-    const std::optional<Pack> pack = PackOfType(deckType_);
-    if (!pack || currentCard_ == 0 || currentCard_ > pack->blockSize) {
-        return 0;
+    if (const std::optional<int> none = NoPipOrSuit()) {
+        return *none;
     }
     const int suitLength = deckType_ == kNinesUpPackType ? kNinesUpSuitLength : kSuitLength;
     return (currentCard_ - 1) / suitLength + 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -73,6 +74,10 @@ class CardDeck {
     static int DealPosition(int deckCount, float r);
 
   private:
+    // What CardPip and CardSuit report for no card (-1), a joker or an unknown type (0);
+    // none for a card that has a pip and a suit.
+    std::optional<int> NoPipOrSuit() const;
+
     RandomGenerator& random_;
     int deckType_ = 1;
     int fullDeck_ = 52;

@@ -205,12 +205,8 @@ void IniFile::WriteSection(int count, const std::vector<std::string>& entries, i
 }
 
 void IniFile::DeleteSection() {
-    if (iniFspec_.empty()) {
-        errorState_ = kNoIniName;
-    } else if (header_.empty()) {
-        errorState_ = kNoSectionName;
-    } else if (!fileFound_) {
-        errorState_ = kNoEntries;
+    if (const int missing = MissingPrecondition(true); missing != kDone) {
+        errorState_ = missing;
     } else if (const int line = FindSectionLine(); line <= 0) {
         errorState_ = line == 0 ? kSectionNotFound : kUndetermined;
     } else {
@@ -460,14 +456,23 @@ bool IniFile::StructuralError(int errorNumber, const std::string& line) {
 
 // ---- Reading ----
 
+int IniFile::MissingPrecondition(bool needsSection) const {
+    if (iniFspec_.empty()) {
+        return kNoIniName;
+    }
+    if (needsSection && header_.empty()) {
+        return kNoSectionName;
+    }
+    if (!fileFound_) {
+        return kNoEntries;
+    }
+    return kDone;
+}
+
 void IniFile::ReadSection(int& count, std::vector<std::string>& entries) {
     count = 0;
-    if (iniFspec_.empty()) {
-        errorState_ = kNoIniName;
-    } else if (header_.empty()) {
-        errorState_ = kNoSectionName;
-    } else if (!fileFound_) {
-        errorState_ = kNoEntries;
+    if (const int missing = MissingPrecondition(true); missing != kDone) {
+        errorState_ = missing;
     } else {
         nextHeader_ = header_;
         ReadInto(count, entries, 0);
@@ -476,10 +481,8 @@ void IniFile::ReadSection(int& count, std::vector<std::string>& entries) {
 
 void IniFile::ReadFirst(int& count, std::vector<std::string>& entries) {
     count = 0;
-    if (iniFspec_.empty()) {
-        errorState_ = kNoIniName;
-    } else if (!fileFound_) {
-        errorState_ = kNoEntries;
+    if (const int missing = MissingPrecondition(false); missing != kDone) {
+        errorState_ = missing;
     } else {
         nextHeader_.clear();
         ReadInto(count, entries, 0);
@@ -488,10 +491,8 @@ void IniFile::ReadFirst(int& count, std::vector<std::string>& entries) {
 
 void IniFile::ReadNext(int& count, std::vector<std::string>& entries) {
     count = 0;
-    if (iniFspec_.empty()) {
-        errorState_ = kNoIniName;
-    } else if (!fileFound_) {
-        errorState_ = kNoEntries;
+    if (const int missing = MissingPrecondition(false); missing != kDone) {
+        errorState_ = missing;
     } else if (nextHeader_ == kEndOfFile) {
         errorState_ = kReadNextAtEnd;
     } else {

@@ -71,6 +71,9 @@ class IniFile {
     bool StructuralError(int errorNumber, const std::string& line = {});
     bool ReadLeadingHeader(std::string& line);
 
+    // What an operation on the file's sections reports before it reads the file: no INI
+    // name, no section name (for one that needs the section), no file; kDone otherwise.
+    int MissingPrecondition(bool needsSection) const;
     int FindSectionLine();
     int ReadSectionCore(int& count, std::vector<std::string>& entries, int hintLine);
     void ReadInto(int& count, std::vector<std::string>& entries, int hintLine);

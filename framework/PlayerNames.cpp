@@ -250,6 +250,27 @@ void PlayerNames::SetPlayer2Name(const std::string& name) {
     boxText_[1] = name;
 }
 
+void PlayerNames::OnePlayerChosen() {
+    sides_ = 1;
+    SetPlayer2Name("");
+    FocusName(0);
+    SetPlayer2Line(false);
+}
+
+void PlayerNames::ComputerChosen() {
+    SetPlayer2Name(kComputerName);
+    FocusName(0);
+    SetPlayer2Line(false);
+}
+
+void PlayerNames::SecondPersonChosen() {
+    SetPlayer2Line(true);
+    if (boxText_[1] == kComputerName) {
+        SetPlayer2Name("");
+    }
+    FocusName(1);
+}
+
 void PlayerNames::ClickOption(int option) {
     if (!OptionEnabled(option)) {
         return;
@@ -263,41 +284,23 @@ void PlayerNames::ClickOption(int option) {
             sides_ = 2;
             FocusName(1);
         } else if (option == kOptOne) {
-            sides_ = 1;
-            SetPlayer2Name("");
-            FocusName(0);
-            SetPlayer2Line(false);
+            OnePlayerChosen();
         }
     } else if (code_ == "12A") {
         if (option == kOptOneVsComputer) {
-            SetPlayer2Name(kComputerName);
-            FocusName(0);
-            SetPlayer2Line(false);
+            ComputerChosen();
         } else {
-            SetPlayer2Line(true);
-            if (boxText_[1] == kComputerName) {
-                SetPlayer2Name("");
-            }
-            FocusName(1);
+            SecondPersonChosen();
         }
     } else if (code_ == "12C") {
         if (option == kOptOne) {
-            sides_ = 1;
-            SetPlayer2Name("");
-            FocusName(0);
-            SetPlayer2Line(false);
+            OnePlayerChosen();
         } else if (option == kOptOneVsComputer) {
             sides_ = 2;
-            SetPlayer2Name(kComputerName);
-            FocusName(0);
-            SetPlayer2Line(false);
+            ComputerChosen();
         } else {
-            SetPlayer2Line(true);
-            if (boxText_[1] == kComputerName) {
-                SetPlayer2Name("");
-            }
             sides_ = 2;
-            FocusName(1);
+            SecondPersonChosen();
         }
     }
 }

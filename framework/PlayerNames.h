@@ -67,6 +67,10 @@ class PlayerNames {
     void SetPlayer2Line(bool enable);
     void SetPlayer2Name(const std::string& name);
     void FocusName(int box) { focusRequest_ = box; }
+    // What choosing one player, the computer or a second person does to the second line.
+    void OnePlayerChosen();
+    void ComputerChosen();
+    void SecondPersonChosen();
     void WriteNames();
     void FillRegister();
 
