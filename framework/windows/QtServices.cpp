@@ -13,6 +13,7 @@
 #include "DisplayText.h"
 #include "PlayerNamesDialog.h"
 #include "SoundPlayer.h"
+#include "TableWidget.h"
 #include "Text.h"
 #include "TextPrinter.h"
 
@@ -77,6 +78,7 @@ BoxAnswer QtServices::ShowMessage(const MessageRequest& request) {
     // Closing the box with its title-bar button or Escape answers with the last choice
     // (No or Cancel), or OK for a box with one button.
     box.setEscapeButton(choices.back().button);
+    ShowTablesAsTheyAre();
     const int pressed = box.exec();
     for (const Choice& choice : choices) {
         if (pressed == choice.button) {

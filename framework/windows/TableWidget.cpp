@@ -1,5 +1,7 @@
 #include "TableWidget.h"
 
+#include <QApplication>
+
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -34,6 +36,14 @@ TableWidget::~TableWidget() = default;
 
 void TableWidget::TableChanged() {
     InvalidateLayer();
+}
+
+void ShowTablesAsTheyAre() {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* table = qobject_cast<TableWidget*>(widget); table && table->isVisible()) {
+            table->TableChanged();
+        }
+    }
 }
 
 QSize TableWidget::sizeHint() const {

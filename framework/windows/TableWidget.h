@@ -134,4 +134,9 @@ class TableWidget : public QWidget {
     mutable std::map<std::string, QString> families_;
 };
 
+// Brings every card table on screen up to date with its model. A handler that shows a
+// modal box in the middle of a move calls this first, so the box stands over the table
+// as it is now rather than as it was before the move.
+void ShowTablesAsTheyAre();
+
 }  // namespace vantrell

@@ -336,3 +336,20 @@ TEST_F(TableWidgetTest, ToolTipComesFromTheControl) {
 
 }  // namespace
 }  // namespace vantrell
+
+namespace vantrell {
+namespace {
+
+TEST_F(TableWidgetTest, AModalBoxStandsOverTheTableAsItIsNow) {
+    Show();
+    const QPoint other = widget->ControlRect("lblOther").center();
+    ASSERT_EQ(PixelOnScreen(other), QColor(Qt::white));
+    // A handler changes the model and then shows a box before returning to the window.
+    table.Find("lblOther")->backColor = 0x0000FF;
+    EXPECT_EQ(PixelOnScreen(other), QColor(Qt::white));
+    ShowTablesAsTheyAre();
+    EXPECT_EQ(PixelOnScreen(other), QColor(Qt::blue));
+}
+
+}  // namespace
+}  // namespace vantrell
