@@ -29,15 +29,15 @@ double WindowScale(const QWidget* parent) {
     return std::clamp(std::floor(fit * 4) / 4, 1.0, 3.0);
 }
 
-QFont ScaledFont(const FontSpec& spec, double scale) {
+QFont ScaledFont(const FontSpec& design, double scale) {
     QFont font;
     font.setStyleHint(QFont::SansSerif);
-    font.setFamily(DesignFamily(spec.family));
+    font.setFamily(DesignFamily(design.family));
     // A point is 20 twips, a pixel 15: points x 4/3 pixels at scale 1.
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.points * 4 / 3 * scale))));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(design.points * 4 / 3 * scale))));
+    font.setBold(design.bold);
+    font.setItalic(design.italic);
+    font.setUnderline(design.underline);
     return font;
 }
 

@@ -15,7 +15,7 @@ double WindowScale(const QWidget* parent);
 
 // A font of the design at that scale, in the family DesignFamily maps it to. Sizes follow
 // the twips: 1 point = 20 twips.
-QFont ScaledFont(const FontSpec& spec, double scale);
+QFont ScaledFont(const FontSpec& design, double scale);
 
 // A surface whose children are laid out in twips (15 twips = 1 pixel at scale 1). The
 // design area is scaled to the largest size that fits the surface, centred, and the

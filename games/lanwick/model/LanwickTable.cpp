@@ -41,19 +41,19 @@ struct LabelSpec {
     Border border;
 };
 
-Control LabelControl(const LabelSpec& spec) {
+Control LabelControl(const LabelSpec& design) {
     Control control;
-    control.name = spec.name;
+    control.name = design.name;
     control.kind = ControlKind::Label;
-    control.left = spec.left;
-    control.top = spec.top;
-    control.width = spec.width;
-    control.height = spec.height;
-    control.text = spec.text;
-    control.font = spec.font;
-    control.foreColor = spec.color;
-    control.align = spec.align;
-    control.border = spec.border;
+    control.left = design.left;
+    control.top = design.top;
+    control.width = design.width;
+    control.height = design.height;
+    control.text = design.text;
+    control.font = design.font;
+    control.foreColor = design.color;
+    control.align = design.align;
+    control.border = design.border;
     control.transparent = true;
     return control;
 }
@@ -142,24 +142,24 @@ void AddLabelsAndButtons(Table& table) {
         {"lblCredit", 3360, 6300, 4755, 195, "", Font(8.25, false), kLightGrey, Align::Left,
          Border::None},
     };
-    for (const LabelSpec& spec : labels) {
-        table.Add(LabelControl(spec));
+    for (const LabelSpec& design : labels) {
+        table.Add(LabelControl(design));
     }
     const ButtonSpec buttons[] = {
         {"cmdSort", 8220, 2580, 1155, 1215, "sort", "Sorts foundation (except first card)"},
         {"cmdNewGame", 8220, 5100, 1155, 495, "newgame", "Starts a new game"},
         {"cmdExit", 8220, 5760, 1155, 495, "exit", "Exits from Lanwick"},
     };
-    for (const ButtonSpec& spec : buttons) {
+    for (const ButtonSpec& design : buttons) {
         Control button;
-        button.name = spec.name;
+        button.name = design.name;
         button.kind = ControlKind::Button;
-        button.left = spec.left;
-        button.top = spec.top;
-        button.width = spec.width;
-        button.height = spec.height;
-        button.buttonPicture = spec.picture;
-        button.toolTip = spec.toolTip;
+        button.left = design.left;
+        button.top = design.top;
+        button.width = design.width;
+        button.height = design.height;
+        button.buttonPicture = design.picture;
+        button.toolTip = design.toolTip;
         button.backColor = kButtonFace;
         table.Add(button);
     }

@@ -74,22 +74,22 @@ class LanwickEnd : public LanwickTest {
 // Clubs fill the piles with the three other nines and the Ace of Hearts; the stock then
 // brings the hearts, the spades and the diamonds, each playable when it comes up.
 DealSpec Winnable() {
-    DealSpec spec;
-    spec.piles[0] = {"AC", "2C", "3C", "9H"};
-    spec.piles[1] = {"4C", "5C", "6C", "9S"};
-    spec.piles[2] = {"7C", "8C", "10C", "9D"};
-    spec.piles[3] = {"JC", "QC", "KC", "AH"};
-    spec.base = "9C";
+    DealSpec deal;
+    deal.piles[0] = {"AC", "2C", "3C", "9H"};
+    deal.piles[1] = {"4C", "5C", "6C", "9S"};
+    deal.piles[2] = {"7C", "8C", "10C", "9D"};
+    deal.piles[3] = {"JC", "QC", "KC", "AH"};
+    deal.base = "9C";
     const char* pips[] = {"A", "2", "3", "4", "5", "6", "7", "8", "10", "J", "Q", "K"};
     for (int i = 1; i < 12; ++i) {
-        spec.stock.push_back(std::string(pips[i]) + "H");
+        deal.stock.push_back(std::string(pips[i]) + "H");
     }
     for (const char* suit : {"S", "D"}) {
         for (const char* pip : pips) {
-            spec.stock.push_back(std::string(pip) + suit);
+            deal.stock.push_back(std::string(pip) + suit);
         }
     }
-    return spec;
+    return deal;
 }
 
 TEST_F(LanwickEnd, AWonGameEndsAtOnceWithTheWinnersMessage) {
@@ -124,17 +124,17 @@ TEST_F(LanwickEnd, AWonGameEndsAtOnceWithTheWinnersMessage) {
 // Only the Two of Clubs ever comes to the top: the other clubs and nines lie under the
 // piles' top cards and in the stock places that neither pass exposes.
 DealSpec OnePlayThenStuck() {
-    DealSpec spec;
-    spec.piles[0] = {"", "9H", "9S", "9D"};
-    spec.base = "9C";
-    spec.stock.assign(35, "");
-    spec.stock[2] = "2C";
+    DealSpec deal;
+    deal.piles[0] = {"", "9H", "9S", "9D"};
+    deal.base = "9C";
+    deal.stock.assign(35, "");
+    deal.stock[2] = "2C";
     const char* clubs[] = {"AC", "3C", "4C", "5C", "6C", "7C", "8C", "10C", "JC", "QC", "KC"};
-    spec.stock[0] = clubs[0];
+    deal.stock[0] = clubs[0];
     for (int i = 1; i < 11; ++i) {
-        spec.stock[3 * i + 1] = clubs[i];
+        deal.stock[3 * i + 1] = clubs[i];
     }
-    return spec;
+    return deal;
 }
 
 TEST_F(LanwickEnd, APassWithAPlayGoesOnAndTheNextPassWithoutOneEndsTheGame) {

@@ -207,14 +207,14 @@ std::string CardName(CardCode card) {
     return std::string(kPipNames[PipOf(card)]) + kSuitLetters[SuitOf(card)];
 }
 
-std::vector<std::string> DealingOrder(const DealSpec& spec) {
+std::vector<std::string> DealingOrder(const DealSpec& deal) {
     std::set<std::string> named;
-    for (const auto& pile : spec.piles) {
+    for (const auto& pile : deal.piles) {
         named.insert(pile.begin(), pile.end());
     }
-    named.insert(spec.base);
-    named.insert(spec.stock.begin(), spec.stock.end());
-    const CardCode base = Card(spec.base);
+    named.insert(deal.base);
+    named.insert(deal.stock.begin(), deal.stock.end());
+    const CardCode base = Card(deal.base);
     std::vector<std::string> quiet;
     std::vector<std::string> lively;
     for (int number = 52; number >= 1; --number) {
@@ -228,14 +228,14 @@ std::vector<std::string> DealingOrder(const DealSpec& spec) {
     auto filler = quiet.begin();
     auto pick = [&](const std::string& name) { return name.empty() ? *filler++ : name; };
     std::vector<std::string> order;
-    for (const auto& pile : spec.piles) {
+    for (const auto& pile : deal.piles) {
         for (int row = kPileCards - 1; row >= 0; --row) {
             order.push_back(pick(pile[row]));
         }
     }
-    order.push_back(spec.base);
+    order.push_back(deal.base);
     for (int i = 0; i < kStockCards; ++i) {
-        order.push_back(pick(i < static_cast<int>(spec.stock.size()) ? spec.stock[i] : ""));
+        order.push_back(pick(i < static_cast<int>(deal.stock.size()) ? deal.stock[i] : ""));
     }
     return order;
 }
@@ -269,8 +269,8 @@ LanwickTest::LanwickTest() {
     game->Load();
 }
 
-void LanwickTest::StartWith(const DealSpec& spec) {
-    const std::vector<std::string> order = DealingOrder(spec);
+void LanwickTest::StartWith(const DealSpec& deal) {
+    const std::vector<std::string> order = DealingOrder(deal);
     ASSERT_TRUE(game->Deck->FixCards(52, order));
     Click("imgBack");
 }

@@ -31,7 +31,7 @@ struct DealSpec {
 
 // The 52 card names in dealing order: each pile bottom (row 3) first, the base card,
 // then the stock.
-std::vector<std::string> DealingOrder(const DealSpec& spec);
+std::vector<std::string> DealingOrder(const DealSpec& deal);
 
 // What is wrong between the game's cards, its counters and its table; empty when all holds.
 std::vector<std::string> InvariantProblems(const LanwickGame& game);
@@ -45,7 +45,7 @@ class LanwickTest : public ::testing::Test {
     LanwickTest();
 
     // Fixes the coming deal, then clicks the stock to deal the layout.
-    void StartWith(const DealSpec& spec);
+    void StartWith(const DealSpec& deal);
     void Click(const std::string& control);
     void Drop(const std::string& source, const std::string& target);
     // The names of the sounds played so far, in order.

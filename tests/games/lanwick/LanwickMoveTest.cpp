@@ -32,13 +32,13 @@ class LanwickMoves : public LanwickTest {
 };
 
 TEST_F(LanwickMoves, WithTheNineOfClubsEveryClubGoesToTheTopRowInAnyOrder) {
-    DealSpec spec;
-    spec.piles[0] = {"KC", "2C", "", ""};
-    spec.piles[1] = {"7C", "", "", ""};
-    spec.piles[2] = {"AC", "", "", ""};
-    spec.piles[3] = {"5H", "", "", ""};
-    spec.base = "9C";
-    StartWith(spec);
+    DealSpec deal;
+    deal.piles[0] = {"KC", "2C", "", ""};
+    deal.piles[1] = {"7C", "", "", ""};
+    deal.piles[2] = {"AC", "", "", ""};
+    deal.piles[3] = {"5H", "", "", ""};
+    deal.base = "9C";
+    StartWith(deal);
     ExpectRefused("imgPileCard(1)", "lblFound(1)");
     Drop("imgPileCard(1)", "lblFound(0)");
     Drop("imgPileCard(0)", "imgCard(1)");  // the row's cards take drops for their row
@@ -52,12 +52,12 @@ TEST_F(LanwickMoves, WithTheNineOfClubsEveryClubGoesToTheTopRowInAnyOrder) {
 }
 
 TEST_F(LanwickMoves, TheNineOfHeartsStartsTheSecondRowAndTheFourFollowsTheFourOfClubs) {
-    DealSpec spec;
-    spec.piles[0] = {"9H", "", "", ""};
-    spec.piles[1] = {"4H", "", "", ""};
-    spec.piles[2] = {"4C", "", "", ""};
-    spec.base = "9C";
-    StartWith(spec);
+    DealSpec deal;
+    deal.piles[0] = {"9H", "", "", ""};
+    deal.piles[1] = {"4H", "", "", ""};
+    deal.piles[2] = {"4C", "", "", ""};
+    deal.base = "9C";
+    StartWith(deal);
     ExpectRefused("imgPileCard(0)", "lblFound(2)");
     ExpectRefused("imgPileCard(0)", "lblFound(0)");
     Drop("imgPileCard(0)", "lblFound(1)");
@@ -69,10 +69,10 @@ TEST_F(LanwickMoves, TheNineOfHeartsStartsTheSecondRowAndTheFourFollowsTheFourOf
 }
 
 TEST_F(LanwickMoves, InvalidMoveMessagesCanBeSwitchedOff) {
-    DealSpec spec;
-    spec.piles[0] = {"5H", "", "", ""};
-    spec.base = "9C";
-    StartWith(spec);
+    DealSpec deal;
+    deal.piles[0] = {"5H", "", "", ""};
+    deal.base = "9C";
+    StartWith(deal);
     game->ShowInvalidMove = false;
     const LanwickState before = game->state;
     Drop("imgPileCard(0)", "lblFound(0)");
@@ -81,10 +81,10 @@ TEST_F(LanwickMoves, InvalidMoveMessagesCanBeSwitchedOff) {
 }
 
 TEST_F(LanwickMoves, APictureThatCannotBeLiftedPlaysNothing) {
-    DealSpec spec;
-    spec.stock = {"AC", "2C", "3C"};
-    spec.base = "9C";
-    StartWith(spec);
+    DealSpec deal;
+    deal.stock = {"AC", "2C", "3C"};
+    deal.base = "9C";
+    StartWith(deal);
     const LanwickState before = game->state;
     Drop("imgStockUp(1)", "lblFound(0)");
     Drop("imgDeck", "lblFound(0)");
@@ -93,10 +93,10 @@ TEST_F(LanwickMoves, APictureThatCannotBeLiftedPlaysNothing) {
 }
 
 TEST_F(LanwickMoves, PlayingDownAPileHidesItsStripThenLeavesAnEmptySlot) {
-    DealSpec spec;
-    spec.piles[0] = {"AC", "2C", "3C", "4C"};
-    spec.base = "9C";
-    StartWith(spec);
+    DealSpec deal;
+    deal.piles[0] = {"AC", "2C", "3C", "4C"};
+    deal.base = "9C";
+    StartWith(deal);
     const bool stripAfter[] = {true, true, false, false};
     for (int played = 1; played <= 4; ++played) {
         Drop("imgPileCard(0)", "lblFound(0)");
@@ -110,14 +110,14 @@ TEST_F(LanwickMoves, PlayingDownAPileHidesItsStripThenLeavesAnEmptySlot) {
 }
 
 TEST_F(LanwickMoves, PlayingTheWholeLastDealFromTheWasteShowsTheCardBeneath) {
-    DealSpec spec;
-    spec.stock.assign(12, "");
-    spec.stock[9] = "AC";
-    spec.stock[10] = "2C";
-    spec.stock[11] = "3C";
-    spec.base = "9C";
-    const std::vector<std::string> order = DealingOrder(spec);
-    StartWith(spec);
+    DealSpec deal;
+    deal.stock.assign(12, "");
+    deal.stock[9] = "AC";
+    deal.stock[10] = "2C";
+    deal.stock[11] = "3C";
+    deal.base = "9C";
+    const std::vector<std::string> order = DealingOrder(deal);
+    StartWith(deal);
     for (int deal = 0; deal < 3; ++deal) {
         Click("imgBack");
     }
@@ -135,10 +135,10 @@ TEST_F(LanwickMoves, PlayingTheWholeLastDealFromTheWasteShowsTheCardBeneath) {
 }
 
 TEST_F(LanwickMoves, PlayingTheOnlyWasteCardLeavesTheWasteEmpty) {
-    DealSpec spec;
-    spec.stock = {"AC", "2C", "3C"};
-    spec.base = "9C";
-    StartWith(spec);
+    DealSpec deal;
+    deal.stock = {"AC", "2C", "3C"};
+    deal.base = "9C";
+    StartWith(deal);
     for (int i = 2; i >= 0; --i) {
         Drop(Indexed("imgStockUp", i), "lblFound(0)");
     }
@@ -149,12 +149,12 @@ TEST_F(LanwickMoves, PlayingTheOnlyWasteCardLeavesTheWasteEmpty) {
 }
 
 TEST_F(LanwickMoves, SortOrdersEachRowBehindItsFirstCard) {
-    DealSpec spec;
-    spec.piles[0] = {"4H", "KH", "2H", ""};
-    spec.piles[1] = {"9H", "", "", ""};
-    spec.piles[2] = {"4C", "KC", "2C", ""};
-    spec.base = "9C";
-    StartWith(spec);
+    DealSpec deal;
+    deal.piles[0] = {"4H", "KH", "2H", ""};
+    deal.piles[1] = {"9H", "", "", ""};
+    deal.piles[2] = {"4C", "KC", "2C", ""};
+    deal.base = "9C";
+    StartWith(deal);
     for (int i = 0; i < 3; ++i) {
         Drop("imgPileCard(2)", "lblFound(0)");
     }

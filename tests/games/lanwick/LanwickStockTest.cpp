@@ -8,22 +8,22 @@ namespace {
 // Base Nine of Clubs; the King of Clubs on pile 0 keeps a card playable, so no pass ends
 // the game.
 DealSpec KeptOpen() {
-    DealSpec spec;
-    spec.piles[0] = {"KC", "2H", "3H", "4H"};
-    spec.piles[1] = {"5S", "6S", "7S", "8S"};
-    spec.piles[2] = {"JD", "QD", "KD", "AD"};
-    spec.piles[3] = {"JH", "QH", "KH", "AH"};
-    spec.base = "9C";
-    return spec;
+    DealSpec deal;
+    deal.piles[0] = {"KC", "2H", "3H", "4H"};
+    deal.piles[1] = {"5S", "6S", "7S", "8S"};
+    deal.piles[2] = {"JD", "QD", "KD", "AD"};
+    deal.piles[3] = {"JH", "QH", "KH", "AH"};
+    deal.base = "9C";
+    return deal;
 }
 
 class LanwickStock : public LanwickTest {
   protected:
     std::vector<std::string> order;
 
-    void Start(const DealSpec& spec) {
-        order = DealingOrder(spec);
-        StartWith(spec);
+    void Start(const DealSpec& deal) {
+        order = DealingOrder(deal);
+        StartWith(deal);
     }
     // Card i of the stock as dealt.
     std::string StockCard(int i) const { return order[17 + i]; }
@@ -51,10 +51,10 @@ TEST_F(LanwickStock, BeforeTheFirstClickTheTableWaits) {
 }
 
 TEST_F(LanwickStock, FirstClickDealsTheLayoutAndThreeCards) {
-    const DealSpec spec = KeptOpen();
-    Start(spec);
+    const DealSpec deal = KeptOpen();
+    Start(deal);
     for (int pile = 0; pile < kPiles; ++pile) {
-        EXPECT_EQ(Shown(Indexed("imgPileCard", pile)), spec.piles[pile][0]);
+        EXPECT_EQ(Shown(Indexed("imgPileCard", pile)), deal.piles[pile][0]);
         EXPECT_TRUE(game->table[Indexed("imgPileCard", pile)].draggable);
         EXPECT_TRUE(game->table[Indexed("imgPile", pile)].visible);
     }
@@ -93,18 +93,18 @@ TEST_F(LanwickStock, TwelfthDealShowsTheLastTwoCardsAndTheEmptyStock) {
 // Deals of three whose two top cards are played: clubs in positions 1, 2, 4, 5, ... 17,
 // then the Nine of Spades under the Nine of Hearts, then the Nine of Diamonds on top.
 DealSpec FifteenPlays() {
-    DealSpec spec;
-    spec.base = "9C";
-    spec.stock.assign(24, "");
+    DealSpec deal;
+    deal.base = "9C";
+    deal.stock.assign(24, "");
     const char* clubs[] = {"AC", "2C", "3C", "4C", "5C", "6C", "7C", "8C", "10C", "JC", "QC", "KC"};
     for (int k = 0; k < 6; ++k) {
-        spec.stock[3 * k + 1] = clubs[2 * k];
-        spec.stock[3 * k + 2] = clubs[2 * k + 1];
+        deal.stock[3 * k + 1] = clubs[2 * k];
+        deal.stock[3 * k + 2] = clubs[2 * k + 1];
     }
-    spec.stock[19] = "9S";
-    spec.stock[20] = "9H";
-    spec.stock[23] = "9D";
-    return spec;
+    deal.stock[19] = "9S";
+    deal.stock[20] = "9H";
+    deal.stock[23] = "9D";
+    return deal;
 }
 
 TEST_F(LanwickStock, ReformingAWasteOfTwentyDealsItAgainInTheSameOrder) {
@@ -145,16 +145,16 @@ TEST_F(LanwickStock, ReformingAWasteOfTwentyDealsItAgainInTheSameOrder) {
 // The stock plays itself out: twelve clubs, the three other nines, twelve hearts and eight
 // spades, each card playable when it comes to the top. The piles keep playable spades.
 DealSpec StockPlaysOut() {
-    DealSpec spec;
-    spec.base = "9C";
-    spec.stock = {"AC", "2C", "3C", "4C", "5C", "6C", "7C", "8C", "10C", "JC", "QC", "KC",
+    DealSpec deal;
+    deal.base = "9C";
+    deal.stock = {"AC", "2C", "3C", "4C", "5C", "6C", "7C", "8C", "10C", "JC", "QC", "KC",
                   "9D", "9S", "9H", "AH", "2H", "3H", "4H", "5H", "6H",  "7H", "8H", "10H",
                   "JH", "QH", "KH", "AS", "2S", "3S", "4S", "5S", "6S",  "7S", "8S"};
-    spec.piles[0] = {"10S", "AD", "2D", "3D"};
-    spec.piles[1] = {"JS", "4D", "5D", "6D"};
-    spec.piles[2] = {"QS", "7D", "8D", "10D"};
-    spec.piles[3] = {"KS", "JD", "QD", "KD"};
-    return spec;
+    deal.piles[0] = {"10S", "AD", "2D", "3D"};
+    deal.piles[1] = {"JS", "4D", "5D", "6D"};
+    deal.piles[2] = {"QS", "7D", "8D", "10D"};
+    deal.piles[3] = {"KS", "JD", "QD", "KD"};
+    return deal;
 }
 
 TEST_F(LanwickStock, ClickingTheEmptyStockWithAnEmptyWasteChangesNothing) {
@@ -214,10 +214,10 @@ TEST_F(LanwickStock, UndoGoesBackOneDealAtATime) {
 }
 
 TEST_F(LanwickStock, DealsBeforeAPlayCannotBeUndone) {
-    DealSpec spec = KeptOpen();
-    spec.stock.assign(6, "");
-    spec.stock[5] = "5C";
-    Start(spec);
+    DealSpec deal = KeptOpen();
+    deal.stock.assign(6, "");
+    deal.stock[5] = "5C";
+    Start(deal);
     Click("imgBack");
     ASSERT_EQ(game->table["lblUndo"].text, "Click here to UNDO the last deal");
     Drop("imgStockUp(2)", "lblFound(0)");
