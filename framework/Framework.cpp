@@ -16,7 +16,9 @@ Framework::Framework(Services& services_, std::string programDir)
       playersFile(programDir, IniErrors()),
       programDir_(WithSeparator(std::move(programDir))) {}
 
-std::string Framework::TodayStamp() const { return DateStamp(services.Today()); }
+std::string Framework::TodayStamp() const {
+    return DateStamp(services.Today());
+}
 
 IniErrorSink Framework::IniErrors() {
     return [this](int errorNumber, int kind, const std::string& detail) {
@@ -110,7 +112,9 @@ int Framework::LoadSound(const std::string& name, const std::string& type) {
     return sounds.LoadSound(services, name, type);
 }
 
-void Framework::PlaySound(int number, bool wait) { sounds.PlaySound(services, number, wait); }
+void Framework::PlaySound(int number, bool wait) {
+    sounds.PlaySound(services, number, wait);
+}
 
 void Framework::PlayIfSoundOn(int number, bool wait) {
     if (profile.SoundOn) {

@@ -16,7 +16,7 @@ namespace vantrell {
 // random generator and the section files that live for the whole run. The entry
 // routine owns the one instance and hands it to the windows.
 class Framework {
-public:
+  public:
     Framework(Services& services, std::string programDir);
     Framework(const Framework&) = delete;
     Framework& operator=(const Framework&) = delete;
@@ -64,7 +64,7 @@ public:
     // with the program's title as source. Construct files as IniFile(AppDir(), IniErrors()).
     IniErrorSink IniErrors();
 
-private:
+  private:
     std::string programDir_;
 };
 

@@ -50,7 +50,9 @@ void TakeSavedCopies(Framework& framework) {
 
 }  // namespace
 
-std::string GetOption(const GameProfile& profile, int n) { return CharAt(profile.Settings, n); }
+std::string GetOption(const GameProfile& profile, int n) {
+    return CharAt(profile.Settings, n);
+}
 
 void SetOption(GameProfile& profile, const std::string& value, int n) {
     Overwrite(profile.Settings, value, n);
@@ -151,9 +153,9 @@ void CheckAttrs(Framework& framework) {
             return;
         }
     }
-    framework.ErrorReport(kSource, 12, kUnexpectedError,
-                          "Inconsistent state attributes \"nxm\" were detected.  Attributes are: " +
-                              code);
+    framework.ErrorReport(
+        kSource, 12, kUnexpectedError,
+        "Inconsistent state attributes \"nxm\" were detected.  Attributes are: " + code);
 }
 
 void FixPlayerCount(Framework& framework) {

@@ -6,8 +6,8 @@ namespace vantrell {
 
 namespace {
 
-GameConstants Patience(std::string name, std::string version, std::string code,
-                       std::string notice, std::string attributes, std::string settings,
+GameConstants Patience(std::string name, std::string version, std::string code, std::string notice,
+                       std::string attributes, std::string settings,
                        std::vector<std::string> sounds) {
     GameConstants game;
     game.GameName = name;
@@ -41,9 +41,9 @@ std::vector<GameConstants> MakeTable() {
                              "SACL11NXMCWE0000", "1SD01A0", patienceSounds));
     games.push_back(Patience("Vexmoor", "v1.1", "VX11A", "Vexmoor Solitaire (c) 1998-2026",
                              "SACL11NXMCWE0000", "1SD01P0", patienceSounds));
-    games.push_back(Patience("Blackjack", "v1.0", "BJ10F", "Vantrell Casino Blackjack (c) 1999-2026",
-                             "CA$H11NXMCNE0000", "1SD01AXR",
-                             {"DealCard", "Split", "Bust", "Blackjack", "Shuffle"}));
+    games.push_back(Patience("Blackjack", "v1.0", "BJ10F",
+                             "Vantrell Casino Blackjack (c) 1999-2026", "CA$H11NXMCNE0000",
+                             "1SD01AXR", {"DealCard", "Split", "Bust", "Blackjack", "Shuffle"}));
     games.back().DefaultGameString = "1020180FTFFTTTTFFF00TT";
     games.back().PlayersFromSettings = true;
     games.back().RandomFirstPlayer = true;

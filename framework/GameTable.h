@@ -20,7 +20,7 @@ struct GameConstants {
     std::string DataFileName;
     std::string DefaultSettings;
     std::string DefaultGameString;
-    std::vector<std::string> Sounds;  // resource names of type "WAVS", in load order
+    std::vector<std::string> Sounds;   // resource names of type "WAVS", in load order
     bool PlayersFromSettings = false;  // NumPlayers from settings position 1
     bool RandomFirstPlayer = false;    // CurrentPlayer = FirstPlayer = a random slot
     bool ReadsRulesVariant = false;    // settings position 8

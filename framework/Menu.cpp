@@ -34,8 +34,12 @@ const Item* FindIn(const std::vector<Item>& items, const std::string& name) {
 
 }  // namespace
 
-MenuItem* Menu::Find(const std::string& name) { return FindIn(bar, name); }
-const MenuItem* Menu::Find(const std::string& name) const { return FindIn(bar, name); }
+MenuItem* Menu::Find(const std::string& name) {
+    return FindIn(bar, name);
+}
+const MenuItem* Menu::Find(const std::string& name) const {
+    return FindIn(bar, name);
+}
 
 MenuItem& Menu::operator[](const std::string& name) {
     MenuItem* item = Find(name);

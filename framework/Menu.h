@@ -19,7 +19,7 @@ struct MenuItem {
 };
 
 class Menu {
-public:
+  public:
     std::vector<MenuItem> bar;
 
     // The item of that name anywhere in the tree; throws std::out_of_range when missing.

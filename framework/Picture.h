@@ -5,8 +5,8 @@ namespace vantrell {
 // What a picture control shows; the card-art module draws it at the size shown.
 struct Picture {
     enum class Kind {
-        None,         // nothing (an empty picture control)
-        Face,         // number = card number 1..52 (picture number - 1)
+        None,  // nothing (an empty picture control)
+        Face,  // number = card number 1..52 (picture number - 1)
         Joker,
         Back,         // number = design 1..18
         EmptyStock,   // the circle shown where a stock has run out

@@ -7,7 +7,7 @@ namespace vantrell {
 
 // The program's one random generator; every deal draws from it.
 class RandomGenerator {
-public:
+  public:
     RandomGenerator() : engine_(0x5eed) {}
     void Seed(std::uint64_t seed) { engine_.seed(seed); }
     void SeedFromClock();
@@ -16,7 +16,7 @@ public:
     // Uniform whole number from low to high inclusive.
     int NextInt(int low, int high);
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

@@ -32,7 +32,7 @@ struct Date {
 // Everything the core needs from the outside world. The Qt program hands in the
 // real implementation; tests hand in a fake that records and answers from a script.
 class Services {
-public:
+  public:
     virtual ~Services() = default;
 
     virtual BoxAnswer ShowMessage(const MessageRequest& request) = 0;
@@ -44,7 +44,7 @@ public:
 
     // The bytes of a built-in resource, name matched without regard to case.
     virtual std::optional<std::vector<std::uint8_t>> LoadResource(const std::string& name,
-                                                                 const std::string& type) = 0;
+                                                                  const std::string& type) = 0;
 
     virtual Date Today() = 0;
 

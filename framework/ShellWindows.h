@@ -7,7 +7,7 @@ namespace vantrell {
 // The windows that the main-window shell opens; the Qt main window implements them,
 // tests use a fake.
 class ShellWindows {
-public:
+  public:
     virtual ~ShellWindows() = default;
     // The card-back chooser, modal; returns its Tag text (the picture index 0..17).
     virtual std::string ShowDeckChooser() = 0;

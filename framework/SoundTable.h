@@ -10,7 +10,7 @@ class Services;
 
 // WAV images loaded once at start; a sound's number is its handle (from 1).
 class SoundTable {
-public:
+  public:
     // Loads the resource into a new slot; returns its number, or 0 when it cannot be
     // loaded (the empty slot stays, so handles are never reused).
     int LoadSound(Services& services, const std::string& name, const std::string& type);
@@ -19,7 +19,7 @@ public:
     std::size_t Size() const { return slots_.size(); }
     const std::vector<std::uint8_t>& Image(int number) const;
 
-private:
+  private:
     std::vector<std::vector<std::uint8_t>> slots_;
 };
 

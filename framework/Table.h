@@ -62,7 +62,7 @@ struct Control {
 
 // The whole table: its size in twips, its colour and its controls.
 class Table {
-public:
+  public:
     int width = 9480;
     int height = 6510;
     Rgb background = 0x008000;
@@ -77,7 +77,7 @@ public:
     // Changes since the window last drew it; the window clears it after drawing.
     bool changed = true;
 
-private:
+  private:
     std::vector<Control> controls_;
 };
 
@@ -86,7 +86,7 @@ std::string Indexed(const std::string& name, int index);
 
 // What a game table does with the player's input; the window forwards its events here.
 class TableEvents {
-public:
+  public:
     virtual ~TableEvents() = default;
     virtual void Click(const std::string& control) = 0;
     // A draggable picture was dropped on a drop target.

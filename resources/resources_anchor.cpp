@@ -1,4 +1,6 @@
 // The resources library holds only compiled-in resource data; this file gives it a body.
 namespace vantrell {
-int ResourcesAnchor() { return 0; }
+int ResourcesAnchor() {
+    return 0;
+}
 }  // namespace vantrell

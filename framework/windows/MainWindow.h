@@ -9,14 +9,14 @@ class Framework;
 // The main window of every game: caption, placement, and the framework's end when it closes.
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit MainWindow(Framework& framework, QWidget* parent = nullptr);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     Framework& framework_;
 
-private:
+  private:
     bool ended_ = false;
 };
 

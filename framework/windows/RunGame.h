@@ -13,7 +13,8 @@ using MainWindowFactory = std::function<std::unique_ptr<QWidget>(Framework&)>;
 
 // The entry routine shared by the six programs: fills the profile for the named game,
 // starts the framework, shows the window the factory makes and runs until it closes.
-int RunGame(int argc, char** argv, const std::string& gameName, const MainWindowFactory& makeWindow);
+int RunGame(int argc, char** argv, const std::string& gameName,
+            const MainWindowFactory& makeWindow);
 
 // The folder the program keeps its files in: its own folder, or a per-user data folder
 // shared by all the games when its own cannot be written.

@@ -10,16 +10,16 @@ namespace vantrell {
 namespace {
 
 class Startup : public ::testing::Test {
-protected:
+  protected:
     TempFolder folder;
     FakeServices services;
 
     std::string Ini(const std::string& game) { return ReadWholeFile(folder.File(game + ".ini")); }
     void StoreIni(const std::string& game, const std::string& settings,
                   const std::string& gameString) {
-        WriteWholeFile(folder.File(game + ".ini"),
-                       "[" + game + "]\r\n20261201\r\nAnna\r\nBen\r\n" + settings + "\r\n" +
-                           gameString + "\r\n12\r\nAnna\r\nDec 1, 2026");
+        WriteWholeFile(folder.File(game + ".ini"), "[" + game + "]\r\n20261201\r\nAnna\r\nBen\r\n" +
+                                                       settings + "\r\n" + gameString +
+                                                       "\r\n12\r\nAnna\r\nDec 1, 2026");
     }
 };
 

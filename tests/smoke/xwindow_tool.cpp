@@ -74,7 +74,8 @@ int CloseAll(Display* display, const std::string& prefix) {
             ++closed;
         }
     }
-    if (children) XFree(children);
+    if (children)
+        XFree(children);
     return closed;
 }
 
@@ -93,7 +94,8 @@ int Run(Display* display, int timeoutMs, char** argv) {
         const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
                                  std::chrono::steady_clock::now() - start)
                                  .count();
-        if (elapsed > timeoutMs) break;
+        if (elapsed > timeoutMs)
+            break;
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
@@ -107,7 +109,8 @@ int Run(Display* display, int timeoutMs, char** argv) {
                 break;
             }
         }
-        if (mapped == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (mapped == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     if (mapped == 0) {
         std::printf("no window within %d ms\n", timeoutMs);

@@ -16,8 +16,10 @@ BoxAnswer FakeServices::ShowMessage(const MessageRequest& request) {
     }
     switch (request.buttons) {
         case BoxButtons::YesNo:
-        case BoxButtons::YesNoCancel: return BoxAnswer::Yes;
-        default: return BoxAnswer::Ok;
+        case BoxButtons::YesNoCancel:
+            return BoxAnswer::Yes;
+        default:
+            return BoxAnswer::Ok;
     }
 }
 
@@ -26,7 +28,7 @@ void FakeServices::PlaySound(const std::vector<std::uint8_t>& wavImage, bool wai
 }
 
 std::optional<std::vector<std::uint8_t>> FakeServices::LoadResource(const std::string& name,
-                                                                   const std::string& type) {
+                                                                    const std::string& type) {
     const std::string key = UpperCase(type) + "/" + UpperCase(name);
     for (const std::string& missing : missingResources) {
         if (UpperCase(missing) == key) {

@@ -18,7 +18,7 @@ struct ProgramEnded : std::runtime_error {
 
 // Services that record what was shown and played and answer boxes from a script.
 class FakeServices : public Services {
-public:
+  public:
     struct PlayedSound {
         std::vector<std::uint8_t> image;
         bool wait;
@@ -27,7 +27,7 @@ public:
     BoxAnswer ShowMessage(const MessageRequest& request) override;
     void PlaySound(const std::vector<std::uint8_t>& wavImage, bool wait) override;
     std::optional<std::vector<std::uint8_t>> LoadResource(const std::string& name,
-                                                         const std::string& type) override;
+                                                          const std::string& type) override;
     Date Today() override { return today; }
     void WaitWithEvents(int milliseconds) override { waitedMs += milliseconds; }
     void PrintText(const std::vector<std::string>& lines, int pointSize) override;
