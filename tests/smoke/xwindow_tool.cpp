@@ -145,10 +145,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (argc >= 4 && std::strcmp(argv[1], "run") == 0) {
-        return Run(display, std::atoi(argv[2]), argv + 3);
+        const int result = Run(display, std::atoi(argv[2]), argv + 3);
+        XCloseDisplay(display);
+        return result;
     }
     if (argc == 3 && std::strcmp(argv[1], "close") == 0) {
-        return CloseAll(display, argv[2]) > 0 ? 0 : 1;
+        const int closed = CloseAll(display, argv[2]);
+        XCloseDisplay(display);
+        return closed > 0 ? 0 : 1;
     }
     std::fprintf(stderr, "usage: xwindow_tool run TIMEOUT_MS PROGRAM [ARGS] | close TITLE\n");
     return 2;
