@@ -246,13 +246,6 @@ int CardDeck::Deal() {
     if (fixedCount_ > 0) {
         --fixedCount_;
         position = fixedCards_[static_cast<std::size_t>(fixedCount_)];
-        // The later fixed cards move one place left when this card leaves the deck.
-        for (int i = 0; i < fixedCount_; ++i) {
-            int& later = fixedCards_[static_cast<std::size_t>(i)];
-            if (later > position) {
-                --later;
-            }
-        }
         // The deck has changed since the list was fixed and this place is gone.
         if (position > deckCount) {
             position = 0;
@@ -260,6 +253,13 @@ int CardDeck::Deal() {
     }
     if (position == 0) {
         position = DealPosition(deckCount, random_.NextSingle());
+    }
+    // The later fixed cards move one place left when the card dealt leaves the deck.
+    for (int i = 0; i < fixedCount_; ++i) {
+        int& later = fixedCards_[static_cast<std::size_t>(i)];
+        if (later > position) {
+            --later;
+        }
     }
     const auto index = static_cast<std::size_t>(position - 1);
     currentCard_ = static_cast<unsigned char>(deckCards_[index]);

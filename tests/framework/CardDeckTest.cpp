@@ -361,6 +361,23 @@ TEST_F(CardDeckTest, FixedPlaceBeyondTheUndealtCardsGivesARandomCard) {
     EXPECT_TRUE(second == 3 || second == 4) << second;
 }
 
+TEST_F(CardDeckTest, RandomCardInAGonePlaceShiftsTheLaterFixedPlaces) {
+    // Three cards left; the King of Spades' place (13) is gone, the Two's place (2)
+    // holds the 6. Whichever card the random deal takes, the 6 comes next unless it
+    // was the one taken.
+    for (int round = 0; round < 40; ++round) {
+        deck.Restore(StateText(1, 0, -1, Cards({5, 6, 7})));
+        ASSERT_TRUE(deck.FixCards(2, std::vector<std::string>{"KS", "2S"}));
+        const int first = deck.Deal();
+        const int second = deck.Deal();
+        if (first == 6) {
+            EXPECT_EQ(second, 7);
+        } else {
+            EXPECT_EQ(second, 6) << "after " << first;
+        }
+    }
+}
+
 TEST(CardDeckPosition, CoversEveryPlaceForEveryDeckSize) {
     const float belowOne = std::nextafter(1.0f, 0.0f);
     for (int count = 1; count <= 312; ++count) {
