@@ -85,7 +85,8 @@ bool IsCardOfPack(int card, const Pack& pack) {
 // Card number for a fixed-card name ("KH", "10s", "as"), or 0 when the name names no
 // card that can be dealt: a joker (one character), an unknown suit or no pip.
 int FixedCardNumber(const std::string& name) {
-    if (name.size() < 2) {
+    const std::size_t length = CharacterCount(name);
+    if (length < 2) {
         return 0;
     }
     const std::string upper = UpperCase(name);
@@ -95,7 +96,7 @@ int FixedCardNumber(const std::string& name) {
     }
     const int suit = static_cast<int>(suitLetter) + 1;
     int pip = 10;  // "10H" and any other longer name
-    if (upper.size() == 2) {
+    if (length == 2) {
         switch (upper.front()) {
             case 'A':
                 pip = 1;

@@ -335,10 +335,11 @@ TEST_F(CardDeckTest, FixCardsUsesOnlyTheCountedNames) {
 
 TEST_F(CardDeckTest, FixCardsRefusesAWholeListWithACardItCannotDeal) {
     const std::vector<std::string> refused[] = {
-        {"KH", "X"},   // a joker
-        {"KH", "QX"},  // no such suit
-        {"KH", "0S"},  // pip 0
-        {"TD", "KH"},  // a letter pip other than A J Q K
+        {"KH", "X"},        // a joker
+        {"KH", "QX"},       // no such suit
+        {"KH", "0S"},       // pip 0
+        {"TD", "KH"},       // a letter pip other than A J Q K
+        {"KH", "\u00c4S"},  // two characters, three bytes: pip 0, not Ten
         {"KH", ""},
     };
     ASSERT_TRUE(deck.FixCards(1, std::vector<std::string>{"QS"}));
