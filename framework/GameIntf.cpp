@@ -84,7 +84,20 @@ std::string RepairedGameString(const std::string& stored, const std::string& def
 void ReadGameIni(Framework& framework) {
     GameProfile& profile = framework.profile;
     int count = 0;
-    std::vector<std::string> entries(9);
+    // A section with fewer than eight entries leaves the missing values as they are (the
+    // defaults at start): an empty best score would read as a score of 0 that no game
+    // could beat in a game where a lower score is better.
+    std::vector<std::string> entries = {
+        "",
+        framework.NamesTimeStamp,
+        profile.Player(1).Name,
+        profile.Player(2).Name,
+        profile.Settings,
+        profile.GameString,
+        profile.BestScore,
+        profile.BestPlayer,
+        profile.BestDate,
+    };
     framework.gameIni.ReadFirst(count, entries);
     if (framework.gameIni.ErrorState() != 0) {
         framework.ErrorReport(kSource, 2, kUnexpectedError,

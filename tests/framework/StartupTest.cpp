@@ -89,6 +89,20 @@ TEST_F(Startup, ANameThatWouldBreakTheFilesIsNotTaken) {
     EXPECT_EQ(framework.profile.Player(2).Name, "Computer");
 }
 
+TEST_F(Startup, ValuesMissingFromAShortSectionKeepTheirDefaults) {
+    WriteWholeFile(folder.File("Lanwick.ini"), "[Lanwick]\r\n20261212\r\nAnna\r\nBen\r\n1F");
+    Framework framework(services, folder.Path());
+    ASSERT_EQ(PrepareGame(framework, GameConstantsFor("Lanwick")), 0);
+    const GameProfile& profile = framework.profile;
+    EXPECT_EQ(profile.Player(1).Name, "Anna");
+    EXPECT_EQ(profile.Player(2).Name, "Ben");
+    EXPECT_EQ(profile.Settings, "1FD01C0");
+    EXPECT_EQ(profile.GameString, "ZZ");
+    EXPECT_EQ(profile.BestScore, "-");
+    EXPECT_EQ(profile.BestPlayer, "(nobody)");
+    EXPECT_EQ(profile.BestDate, "(mm/dd/yy)");
+}
+
 TEST_F(Startup, TooLongSettingsAreCut) {
     StoreIni("Lanwick", "1SD01C0XYZ", "Z");
     Framework framework(services, folder.Path());
