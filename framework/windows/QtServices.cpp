@@ -128,7 +128,11 @@ void QtServices::ShowPlayerNamesDialog(Framework& framework) {
 }
 
 void QtServices::EndProgram(int exitCode) {
-    QApplication::closeAllWindows();
+    // Hidden, not closed: a close handler would end the framework, and so write the game
+    // INI file, where the program must end without saving anything.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        widget->hide();
+    }
     std::exit(exitCode);
 }
 
