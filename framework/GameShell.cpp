@@ -237,6 +237,10 @@ void GameShell::SetAskPolicy(int item) {
 
 void GameShell::ChangeDeck() {
     const std::string tag = windows_ ? windows_->ShowDeckChooser() : std::string("0");
+    // A chooser closed without a choice keeps the back in use.
+    if (tag.empty()) {
+        return;
+    }
     long long index = NumericValue(tag);
     if (index < 0 || index > 17) {
         index = 0;

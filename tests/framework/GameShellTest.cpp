@@ -201,6 +201,15 @@ TEST_F(Shell, CardBackFiveStoresE) {
     EXPECT_EQ(game->table["imgBack"].picture, Picture::CardBack(5));
 }
 
+TEST_F(Shell, AChooserClosedWithoutAChoiceKeepsTheBack) {
+    Start("1SD01G0");
+    windows.deckTag = "";
+    game->MenuCommand("oDeck");
+    EXPECT_EQ(framework.profile.DeckNumber, 7);
+    EXPECT_EQ(framework.profile.Settings, "1SD01G0");
+    EXPECT_EQ(game->table["imgBack"].picture, Picture::CardBack(7));
+}
+
 TEST_F(Shell, AFirstWonGameShowsTheWinMessage) {
     Start();
     game->Play();
