@@ -309,15 +309,30 @@ void PlayerNamesDialog::Render() {
         chkNoShow_->setChecked(model_.AskEveryTime());
     }
     if (const std::optional<int> focus = model_.TakeFocusRequest()) {
-        QWidget* box = NameBox(*focus);
-        if (box->isEnabled()) {
-            box->setFocus(Qt::OtherFocusReason);
-            if (auto* edit = qobject_cast<QLineEdit*>(box)) {
-                edit->selectAll();
-            } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
-                combo->lineEdit()->selectAll();
-            }
-        }
+        FocusNameBox(*focus);
+        // An option button chosen with the arrow keys takes the focus itself once its click
+        // event has run; the name box takes it back when that is done.
+        QMetaObject::invokeMethod(
+            this,
+            [this, box = *focus] {
+                if (qobject_cast<QRadioButton*>(focusWidget()) != nullptr) {
+                    FocusNameBox(box);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void PlayerNamesDialog::FocusNameBox(int box) {
+    QWidget* target = NameBox(box);
+    if (!target->isEnabled()) {
+        return;
+    }
+    target->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(target)) {
+        edit->selectAll();
+    } else if (auto* combo = qobject_cast<QComboBox*>(target)) {
+        combo->lineEdit()->selectAll();
     }
 }
 

@@ -38,6 +38,8 @@ class PlayerNamesDialog : public QDialog {
     void ConnectControls();
     void Render();
     QWidget* NameBox(int box) const;
+    // Keyboard focus to a name box, its text selected; a disabled box does not take it.
+    void FocusNameBox(int box);
     void CentreOnScreen();
 
     PlayerNames model_;

@@ -157,6 +157,25 @@ TEST_F(NamesDialog, ClickingTheOptionButtonsMovesTheFocusAndTheSecondName) {
     EXPECT_EQ(framework->profile.Player(2).Name, "Max");
 }
 
+TEST_F(NamesDialog, OptionButtonsChosenWithTheArrowKeysMoveTheFocusToTheName) {
+    Start("12N", "2SD", "Anna", "Ben");
+    Open();
+    Option(2)->setFocus();
+    QTest::keyClick(Option(2), Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Option(0)->isChecked());
+    EXPECT_FALSE(Text(1)->isEnabled());
+    EXPECT_EQ(dialog->focusWidget(), Text(0));
+
+    Option(0)->setFocus();
+    QTest::keyClick(Option(0), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Option(2)->isChecked());
+    EXPECT_EQ(dialog->focusWidget(), Text(1));
+    QTest::keyClicks(dialog->focusWidget(), "max");
+    EXPECT_EQ(Text(1)->text(), "max");
+}
+
 TEST_F(NamesDialog, RefusedNamesKeepTheDialogOpenWithTheFocusOnTheName) {
     struct Refusal {
         const char* name1;
