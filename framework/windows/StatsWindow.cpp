@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <cmath>
+#include <numbers>
 
 #include "CardArt.h"
 #include "DesignColors.h"
@@ -34,15 +36,20 @@ class CardFan : public QWidget {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        // Cards 0.72 of the picture high, turned about a point near its bottom, so that
-        // the whole fan stays inside the picture.
+        // Cards 0.72 of the picture high, each turned about the middle of its bottom edge.
+        // The outer cards' lower corners then swing below that point by half a card's
+        // width times the sine of the widest angle; the point is raised by that much, so
+        // that the whole fan stays inside the picture.
         const int cardHeight = static_cast<int>(height() * 0.72);
         const QSize card(cardHeight * 72 / 100, cardHeight);
+        constexpr double kWidestAngle = 25;
+        const double drop =
+            card.width() / 2.0 * std::sin(kWidestAngle * std::numbers::pi / 180) + 2;
         constexpr int kAces[] = {1, 14, 27, 40};
         for (int i = 0; i < 4; ++i) {
             painter.save();
-            painter.translate(width() / 2.0, height() * 0.95);
-            painter.rotate(-25 + 50.0 / 3 * i);
+            painter.translate(width() / 2.0, height() - drop);
+            painter.rotate(-kWidestAngle + 2 * kWidestAngle / 3 * i);
             const QPixmap face =
                 CardArt::Render(Picture::CardFace(kAces[i]), card, devicePixelRatioF());
             painter.setPen(QColor(0x40, 0x40, 0x40));

@@ -267,6 +267,31 @@ TEST_F(StatsWindowTest, NewPlayerWithFewOthersShowsOnlyFilledRows) {
     EXPECT_FALSE(RowShown(window, 2));
 }
 
+TEST_F(StatsWindowTest, CardFanStaysInsideItsPicture) {
+    StatisticsWindow window(framework, stats, current, StandardStatsColumns());
+    for (const QSize size : {QSize(475, 352), QSize(950, 704)}) {
+        window.resize(size);
+        QWidget* picture = Child<QWidget>(window, "Image1");
+        ASSERT_NE(picture, nullptr);
+        const QImage image = window.grab(picture->geometry()).toImage();
+        ASSERT_GT(image.height(), 10);
+        // The edges of the picture show only the window's background; its middle a card.
+        const QColor background = image.pixelColor(0, 0);
+        const int bottom = image.height() - 1;
+        int cardPixels = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            EXPECT_EQ(image.pixelColor(x, bottom), background) << size.width() << " x " << x;
+            cardPixels += image.pixelColor(x, image.height() / 2) != background;
+        }
+        for (int y = 0; y < image.height(); ++y) {
+            EXPECT_EQ(image.pixelColor(0, y), background) << size.width() << " y " << y;
+            EXPECT_EQ(image.pixelColor(image.width() - 1, y), background)
+                << size.width() << " y " << y;
+        }
+        EXPECT_GT(cardPixels, image.width() / 3) << size.width();
+    }
+}
+
 TEST_F(StatsWindowTest, QuintelLayoutHasNoWinningPercentage) {
     UseGame("Quintel");
     StatisticsWindow window(framework, stats, current, QuintelStatsColumns());
