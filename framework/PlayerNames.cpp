@@ -67,20 +67,27 @@ std::size_t SequenceLength(unsigned char lead) {
     return lead >= 0xC0 ? 2 : 1;
 }
 
-// Lower-case ranges of code points and the distance to their capitals.
+// Lower-case ranges of code points and the distance to their capitals. In a range of
+// alternating pairs only every second code, counted from first, is a small letter.
 struct CaseRange {
     std::uint32_t first;
     std::uint32_t last;
     std::uint32_t toCapital;
+    bool alternating = false;
 };
 
-constexpr std::array<CaseRange, 6> kCaseRanges = {{
-    {0x61, 0x7A, 0x20},    // a-z
-    {0xE0, 0xF6, 0x20},    // à-ö
-    {0xF8, 0xFE, 0x20},    // ø-þ
-    {0x3B1, 0x3C9, 0x20},  // Greek α-ω (final sigma has no capital of its own)
-    {0x430, 0x44F, 0x20},  // Cyrillic а-я
-    {0x450, 0x45F, 0x50},  // Cyrillic ѐ-џ
+constexpr std::array<CaseRange, 11> kCaseRanges = {{
+    {0x61, 0x7A, 0x20},         // a-z
+    {0xE0, 0xF6, 0x20},         // à-ö
+    {0xF8, 0xFE, 0x20},         // ø-þ
+    {0x101, 0x12F, 0x1, true},  // ā-į
+    {0x133, 0x137, 0x1, true},  // ĳ-ķ (dotless ı is the small letter of I)
+    {0x13A, 0x148, 0x1, true},  // ĺ-ň
+    {0x14B, 0x177, 0x1, true},  // ŋ-ŷ
+    {0x17A, 0x17E, 0x1, true},  // ź-ž
+    {0x3B1, 0x3C9, 0x20},       // Greek α-ω (final sigma has no capital of its own)
+    {0x430, 0x44F, 0x20},       // Cyrillic а-я
+    {0x450, 0x45F, 0x50},       // Cyrillic ѐ-џ
 }};
 
 std::string EncodeUtf8(std::uint32_t code) {
@@ -147,7 +154,8 @@ std::string WithCapitalFirstLetter(std::string_view utf8) {
         code = (code << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
     }
     for (const CaseRange& range : kCaseRanges) {
-        if (code >= range.first && code <= range.last) {
+        const bool small = !range.alternating || (code - range.first) % 2 == 0;
+        if (code >= range.first && code <= range.last && small) {
             return EncodeUtf8(code - range.toCapital) + std::string(utf8.substr(length));
         }
     }

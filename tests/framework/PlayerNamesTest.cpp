@@ -342,6 +342,12 @@ TEST(PlayerNameRules, CapitalFirstLetter) {
     EXPECT_EQ(WithCapitalFirstLetter("ωμέγα"), "Ωμέγα");
     EXPECT_EQ(WithCapitalFirstLetter("иван"), "Иван");
     EXPECT_EQ(WithCapitalFirstLetter("ёлка"), "Ёлка");
+    EXPECT_EQ(WithCapitalFirstLetter("łukasz"), "Łukasz");
+    EXPECT_EQ(WithCapitalFirstLetter("šárka"), "Šárka");
+    EXPECT_EQ(WithCapitalFirstLetter("ğül"), "Ğül");
+    EXPECT_EQ(WithCapitalFirstLetter("žofie"), "Žofie");
+    EXPECT_EQ(WithCapitalFirstLetter("Łukasz"), "Łukasz");
+    EXPECT_EQ(WithCapitalFirstLetter("ıpek"), "ıpek");
     EXPECT_EQ(WithCapitalFirstLetter("÷x"), "÷x");
     EXPECT_EQ(WithCapitalFirstLetter("1anna"), "1anna");
     EXPECT_EQ(WithCapitalFirstLetter(""), "");
