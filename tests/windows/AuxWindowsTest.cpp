@@ -92,6 +92,32 @@ TEST(DeckChooserWindow, ClickOnDesignTwelveReturnsItsIndex) {
     EXPECT_FALSE(chooser.isVisible());
 }
 
+TEST(DeckChooserWindow, ArrowKeysMoveTheBorderWithinTheGridAndEnterChooses) {
+    DeckChooser chooser;
+    chooser.resize(1000, 720);
+    chooser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+    const std::pair<Qt::Key, int> steps[] = {
+        {Qt::Key_Left, 0},  {Qt::Key_Up, 0},    {Qt::Key_Right, 1}, {Qt::Key_Down, 7},
+        {Qt::Key_Down, 13}, {Qt::Key_Down, 13}, {Qt::Key_Left, 12}, {Qt::Key_Left, 12},
+        {Qt::Key_Up, 6},    {Qt::Key_Right, 7},
+    };
+    for (const auto& [key, highlighted] : steps) {
+        QTest::keyClick(&chooser, key);
+        EXPECT_EQ(BorderedDesigns(chooser), std::vector<int>{highlighted}) << key;
+    }
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(&chooser, Qt::Key_Right);
+    }
+    EXPECT_EQ(chooser.Highlighted(), 11);
+    QTest::keyClick(&chooser, Qt::Key_Right);
+    EXPECT_EQ(chooser.Highlighted(), 11);
+    EXPECT_FALSE(chooser.Chosen());
+    QTest::keyClick(&chooser, Qt::Key_Return);
+    EXPECT_TRUE(chooser.Chosen());
+    EXPECT_EQ(chooser.Tag(), "11");
+}
+
 TEST(DeckChooserWindow, ModalChooserGivesTheClickOrNothingWhenClosed) {
     QTimer::singleShot(0, [] {
         auto* chooser = qobject_cast<DeckChooser*>(QApplication::activeModalWidget());
