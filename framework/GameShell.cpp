@@ -237,10 +237,8 @@ void GameShell::SetAskPolicy(int item) {
 
 void GameShell::ChangeDeck() {
     const std::string tag = windows_ ? windows_->ShowDeckChooser() : std::string("0");
-    // A chooser closed without a choice keeps the back in use.
-    if (tag.empty()) {
-        return;
-    }
+    // A chooser closed without a click holds no choice; like a freshly loaded one it
+    // reads as design 1.
     long long index = NumericValue(tag);
     if (index < 0 || index > 17) {
         index = 0;

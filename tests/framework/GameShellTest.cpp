@@ -201,13 +201,13 @@ TEST_F(Shell, CardBackFiveStoresE) {
     EXPECT_EQ(game->table["imgBack"].picture, Picture::CardBack(5));
 }
 
-TEST_F(Shell, AChooserClosedWithoutAChoiceKeepsTheBack) {
+TEST_F(Shell, AChooserClosedWithoutAClickGivesDesignOne) {
     Start("1SD01G0");
     windows.deckTag = "";
     game->MenuCommand("oDeck");
-    EXPECT_EQ(framework.profile.DeckNumber, 7);
-    EXPECT_EQ(framework.profile.Settings, "1SD01G0");
-    EXPECT_EQ(game->table["imgBack"].picture, Picture::CardBack(7));
+    EXPECT_EQ(framework.profile.DeckNumber, 1);
+    EXPECT_EQ(framework.profile.Settings, "1SD01A0");
+    EXPECT_EQ(game->table["imgBack"].picture, Picture::CardBack(1));
 }
 
 TEST_F(Shell, AFirstWonGameShowsTheWinMessage) {
