@@ -43,8 +43,8 @@ class DeckChooser : public QDialog {
 };
 
 // Shows the chooser modally, maximised, and returns its Tag: the index of the clicked
-// design ("0" to "17"). Closing the window without a click returns an empty text: the
-// caller then keeps the design in use.
+// design ("0" to "17"). Closing the window without a click returns an empty text, which
+// reads as design 1, as a freshly loaded chooser would give.
 std::string ShowDeckChooser(QWidget* parent);
 
 }  // namespace vantrell
