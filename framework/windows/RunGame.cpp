@@ -30,11 +30,15 @@ int RunGame(int argc, char** argv, const std::string& gameName,
     QApplication::setApplicationName(QString::fromStdString(gameName));
     QtServices services;
     Framework framework(services, ProgramDataDir());
+    // The names dialog may open and close before the main window exists; closing it must
+    // not count as closing the program's last window.
+    QApplication::setQuitOnLastWindowClosed(false);
     if (PrepareGame(framework, GameConstantsFor(gameName)) != 0) {
         return 1;
     }
     std::unique_ptr<QWidget> window = makeWindow(framework);
     window->show();
+    QApplication::setQuitOnLastWindowClosed(true);
     return app.exec();
 }
 
