@@ -40,6 +40,18 @@ const Control& Table::operator[](const std::string& name) const {
     throw std::out_of_range("no control " + name);
 }
 
+Control PlacedControl(std::string name, ControlKind kind, int left, int top, int width,
+                      int height) {
+    Control control;
+    control.name = std::move(name);
+    control.kind = kind;
+    control.left = left;
+    control.top = top;
+    control.width = width;
+    control.height = height;
+    return control;
+}
+
 std::string Indexed(const std::string& name, int index) {
     return name + "(" + std::to_string(index) + ")";
 }

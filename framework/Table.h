@@ -81,6 +81,9 @@ class Table {
     std::vector<Control> controls_;
 };
 
+// A control of that kind at that place (twips), every other field at its default.
+Control PlacedControl(std::string name, ControlKind kind, int left, int top, int width, int height);
+
 // "imgPile" and 3 give "imgPile(3)": the name of one element of a control array.
 std::string Indexed(const std::string& name, int index);
 

@@ -23,25 +23,14 @@ class NoEvents : public TableEvents {
 
 Control Picture_(const std::string& name, int left, int top, int width, int height,
                  Picture picture) {
-    Control control;
-    control.name = name;
-    control.left = left;
-    control.top = top;
-    control.width = width;
-    control.height = height;
+    Control control = PlacedControl(name, ControlKind::Picture, left, top, width, height);
     control.picture = picture;
     return control;
 }
 
 Control Label_(const std::string& name, int left, int top, int width, int height,
                const std::string& text, Rgb colour, double points = 8.25, bool bold = false) {
-    Control control;
-    control.name = name;
-    control.kind = ControlKind::Label;
-    control.left = left;
-    control.top = top;
-    control.width = width;
-    control.height = height;
+    Control control = PlacedControl(name, ControlKind::Label, left, top, width, height);
     control.text = text;
     control.foreColor = colour;
     control.transparent = true;
@@ -52,13 +41,7 @@ Control Label_(const std::string& name, int left, int top, int width, int height
 
 Control Button_(const std::string& name, int left, int top, int width, int height,
                 const std::string& picture, const std::string& toolTip) {
-    Control control;
-    control.name = name;
-    control.kind = ControlKind::Button;
-    control.left = left;
-    control.top = top;
-    control.width = width;
-    control.height = height;
+    Control control = PlacedControl(name, ControlKind::Button, left, top, width, height);
     control.buttonPicture = picture;
     control.text = picture;
     control.toolTip = toolTip;

@@ -42,13 +42,7 @@ class RecordingEvents : public TableEvents {
 
 Control PictureControl(const std::string& name, int left, int top, Picture picture,
                        bool draggable = false) {
-    Control control;
-    control.name = name;
-    control.kind = ControlKind::Picture;
-    control.left = left;
-    control.top = top;
-    control.width = 1080;
-    control.height = 1485;
+    Control control = PlacedControl(name, ControlKind::Picture, left, top, 1080, 1485);
     control.picture = picture;
     control.draggable = draggable;
     return control;
@@ -56,13 +50,7 @@ Control PictureControl(const std::string& name, int left, int top, Picture pictu
 
 Control LabelControl(const std::string& name, int left, int top, int width, int height,
                      Rgb back = 0xFFFFFF, bool dropTarget = false) {
-    Control control;
-    control.name = name;
-    control.kind = ControlKind::Label;
-    control.left = left;
-    control.top = top;
-    control.width = width;
-    control.height = height;
+    Control control = PlacedControl(name, ControlKind::Label, left, top, width, height);
     control.backColor = back;
     control.dropTarget = dropTarget;
     control.border = Border::FixedSingle;
@@ -70,13 +58,7 @@ Control LabelControl(const std::string& name, int left, int top, int width, int 
 }
 
 Control ButtonControl(const std::string& name, int left, int top, const std::string& text) {
-    Control control;
-    control.name = name;
-    control.kind = ControlKind::Button;
-    control.left = left;
-    control.top = top;
-    control.width = 1155;
-    control.height = 495;
+    Control control = PlacedControl(name, ControlKind::Button, left, top, 1155, 495);
     control.text = text;
     control.backColor = kButtonFace;
     return control;

@@ -21,14 +21,7 @@ FontSpec Font(double points, bool bold = true, bool italic = false) {
 }
 
 Control PictureControl(std::string name, int left, int top, int width, int height) {
-    Control control;
-    control.name = std::move(name);
-    control.kind = ControlKind::Picture;
-    control.left = left;
-    control.top = top;
-    control.width = width;
-    control.height = height;
-    return control;
+    return PlacedControl(std::move(name), ControlKind::Picture, left, top, width, height);
 }
 
 struct LabelSpec {
@@ -42,13 +35,8 @@ struct LabelSpec {
 };
 
 Control LabelControl(const LabelSpec& design) {
-    Control control;
-    control.name = design.name;
-    control.kind = ControlKind::Label;
-    control.left = design.left;
-    control.top = design.top;
-    control.width = design.width;
-    control.height = design.height;
+    Control control = PlacedControl(design.name, ControlKind::Label, design.left, design.top,
+                                    design.width, design.height);
     control.text = design.text;
     control.font = design.font;
     control.foreColor = design.color;
@@ -151,13 +139,8 @@ void AddLabelsAndButtons(Table& table) {
         {"cmdExit", 8220, 5760, 1155, 495, "exit", "Exits from Lanwick"},
     };
     for (const ButtonSpec& design : buttons) {
-        Control button;
-        button.name = design.name;
-        button.kind = ControlKind::Button;
-        button.left = design.left;
-        button.top = design.top;
-        button.width = design.width;
-        button.height = design.height;
+        Control button = PlacedControl(design.name, ControlKind::Button, design.left, design.top,
+                                       design.width, design.height);
         button.buttonPicture = design.picture;
         button.toolTip = design.toolTip;
         button.backColor = kButtonFace;
