@@ -6,6 +6,7 @@
 #include "FakeServices.h"
 #include "Framework.h"
 #include "GameIntf.h"
+#include "NamesGameTest.h"
 #include "PlayerNames.h"
 #include "TempFolder.h"
 
@@ -13,22 +14,8 @@ namespace vantrell {
 namespace {
 
 // A game with the given player attributes code, started in a temporary folder.
-class Names : public ::testing::Test {
+class Names : public NamesGameTest {
   protected:
-    TempFolder folder;
-    FakeServices services;
-    std::unique_ptr<Framework> framework;
-
-    void Start(const std::string& code, const std::string& settings, const std::string& name1,
-               const std::string& name2) {
-        framework = std::make_unique<Framework>(services, folder.Path());
-        FillProfile(*framework, GameConstantsFor("Quintel"));
-        framework->profile.Attributes = "SAPH" + code + "XMCWE0000";
-        ASSERT_EQ(framework->StartFramework(false), 0);
-        framework->profile.Settings = settings;
-        framework->profile.Player(1).Name = name1;
-        framework->profile.Player(2).Name = name2;
-    }
     void InstallLauncher(const std::string& players) {
         WriteWholeFile(folder.File("Lobbrix.EXE"), "MZ");
         WriteWholeFile(folder.File("VantrellPlayers.INI"), players);

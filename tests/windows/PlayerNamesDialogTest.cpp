@@ -13,29 +13,16 @@
 #include "EntryRoutine.h"
 #include "FakeServices.h"
 #include "Framework.h"
+#include "NamesGameTest.h"
 #include "PlayerNamesDialog.h"
 #include "TempFolder.h"
 
 namespace vantrell {
 namespace {
 
-class NamesDialog : public ::testing::Test {
+class NamesDialog : public NamesGameTest {
   protected:
-    TempFolder folder;
-    FakeServices services;
-    std::unique_ptr<Framework> framework;
     std::unique_ptr<PlayerNamesDialog> dialog;
-
-    void Start(const std::string& code, const std::string& settings, const std::string& name1,
-               const std::string& name2) {
-        framework = std::make_unique<Framework>(services, folder.Path());
-        FillProfile(*framework, GameConstantsFor("Quintel"));
-        framework->profile.Attributes = "SAPH" + code + "XMCWE0000";
-        ASSERT_EQ(framework->StartFramework(false), 0);
-        framework->profile.Settings = settings;
-        framework->profile.Player(1).Name = name1;
-        framework->profile.Player(2).Name = name2;
-    }
     void Open() {
         dialog = std::make_unique<PlayerNamesDialog>(*framework);
         dialog->show();
