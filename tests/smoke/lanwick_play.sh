@@ -5,20 +5,8 @@
 # Move!"), then leaves through Game > Exit.
 set -euo pipefail
 program="$1"
-work=$(mktemp -d)
-cleanup() {
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-cp "$program" "$work/"
-
-display=:$((500 + RANDOM % 400))
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/private_x.sh"
+start_private_x "$program" 1920x1080
 
 # A first start asks for the players' names once a day; a stamp of today skips that.
 today=$(date +%Y%m%d)
