@@ -25,27 +25,8 @@ void FillProfile(Framework& framework, const GameConstants& game) {
 }
 
 void LoadGameSounds(Framework& framework, const GameConstants& game) {
-    SoundHandles& handles = framework.profile.Sounds;
     for (const std::string& name : game.Sounds) {
-        const int handle = framework.LoadSound(name);
-        const std::string upper = UpperCase(name);
-        if (upper == "GAMEOVER") {
-            handles.GameOver = handle;
-        } else if (upper == "WINNER") {
-            handles.Winner = handle;
-        } else if (upper == "DROPCARD") {
-            handles.DropCard = handle;
-        } else if (upper == "DEALCARD") {
-            handles.DealCard = handle;
-        } else if (upper == "SPLIT") {
-            handles.Split = handle;
-        } else if (upper == "BUST") {
-            handles.Bust = handle;
-        } else if (upper == "BLACKJACK") {
-            handles.Blackjack = handle;
-        } else if (upper == "SHUFFLE") {
-            handles.Shuffle = handle;
-        }
+        framework.profile.Sounds.Set(name, framework.LoadSound(name));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameTable.h"
+#include "GameConstants.h"
 
 namespace vantrell {
 

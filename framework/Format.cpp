@@ -261,4 +261,8 @@ bool IsNumber(std::string_view text) {
     return digit;
 }
 
+std::string CardsLeftText(int cards) {
+    return std::to_string(cards) + (cards == 1 ? " card left" : " cards left");
+}
+
 }  // namespace vantrell

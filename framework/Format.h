@@ -36,4 +36,7 @@ double DecimalValue(std::string_view text);
 // reads: an optional sign and digits with at most one decimal point.
 bool IsNumber(std::string_view text);
 
+// What a stock's tool tip says of its cards: "24 cards left", "1 card left".
+std::string CardsLeftText(int cards);
+
 }  // namespace vantrell

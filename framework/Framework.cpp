@@ -29,10 +29,10 @@ IniErrorSink Framework::IniErrors() {
 int Framework::StartFramework(bool playWelcome) {
     SearchLauncher(*this);
 
-    profile.Sounds.Welcome = LoadSound("WELCOME");
-    profile.Sounds.Goodbye = LoadSound("GOODBYE");
+    profile.Sounds.Set("WELCOME", LoadSound("WELCOME"));
+    profile.Sounds.Set("GOODBYE", LoadSound("GOODBYE"));
     if (playWelcome) {
-        PlaySound(profile.Sounds.Welcome, false);
+        PlaySound(profile.Sounds("WELCOME"), false);
     }
 
     profile.BestScore = "-";
@@ -63,7 +63,7 @@ int Framework::StartFramework(bool playWelcome) {
 
 void Framework::EndFramework(bool goodbye) {
     if (goodbye && profile.SoundOn) {
-        PlaySound(profile.Sounds.Goodbye, true);
+        PlaySound(profile.Sounds("GOODBYE"), true);
     }
     if (profile.Settings != SavedSettings || profile.GameString != SavedGameString) {
         WriteGameIni(*this);
@@ -114,6 +114,10 @@ int Framework::LoadSound(const std::string& name, const std::string& type) {
 
 void Framework::PlaySound(int number, bool wait) {
     sounds.PlaySound(services, number, wait);
+}
+
+void Framework::PlayIfSoundOn(const std::string& name, bool wait) {
+    PlayIfSoundOn(profile.Sounds(name), wait);
 }
 
 void Framework::PlayIfSoundOn(int number, bool wait) {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "GameProfile.h"
-#include "GameTable.h"
 #include "IniFile.h"
 #include "Random.h"
 #include "Services.h"
@@ -59,6 +58,8 @@ class Framework {
     void PlaySound(int number, bool wait = false);
     // Plays only when the sound option is on.
     void PlayIfSoundOn(int number, bool wait = false);
+    // The loaded sound of that resource name, when the sound option is on.
+    void PlayIfSoundOn(const std::string& name, bool wait = false);
 
     // Where every IniFile of this program sends its structural errors: IniErrorBox
     // with the program's title as source. Construct files as IniFile(AppDir(), IniErrors()).

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace vantrell {
@@ -19,18 +20,26 @@ struct PlayerRecord {
 constexpr double kPlayer1Colour = 16776960;  // cyan
 constexpr double kPlayer2Colour = 65535;     // yellow
 
-// The game's handles into the sound table; 0 means not loaded.
-struct SoundHandles {
-    int Welcome = 0;
-    int Goodbye = 0;
-    int GameOver = 0;
-    int Winner = 0;
-    int DropCard = 0;
-    int DealCard = 0;
-    int Split = 0;
-    int Bust = 0;
-    int Blackjack = 0;
-    int Shuffle = 0;
+// The handles into the sound table of the sounds loaded so far, by resource name matched
+// without regard to case; 0 means not loaded.
+class SoundHandles {
+  public:
+    void Set(const std::string& name, int handle) { handles_[Key(name)] = handle; }
+    int operator()(const std::string& name) const {
+        const auto found = handles_.find(Key(name));
+        return found == handles_.end() ? 0 : found->second;
+    }
+
+  private:
+    static std::string Key(std::string name) {
+        for (char& c : name) {
+            if (c >= 'a' && c <= 'z') {
+                c = static_cast<char>(c - 'a' + 'A');
+            }
+        }
+        return name;
+    }
+    std::map<std::string, int> handles_;
 };
 
 struct GameProfile {

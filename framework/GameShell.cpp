@@ -16,10 +16,11 @@ namespace {
 
 constexpr const char* kAskPolicies = "NDA";
 
-MenuItem Item(std::string name, std::string caption) {
+MenuItem Item(std::string name, std::string caption, std::function<void()> handler = {}) {
     MenuItem item;
     item.name = std::move(name);
     item.caption = std::move(caption);
+    item.handler = std::move(handler);
     return item;
 }
 
@@ -36,47 +37,90 @@ GameShell::GameShell(Framework& framework_, ShellFeatures features)
 
 GameShell::~GameShell() = default;
 
+MenuItem GameShell::Command(std::string name, std::string caption, std::function<void()> handler) {
+    return Item(std::move(name), std::move(caption), std::move(handler));
+}
+
 void GameShell::BuildMenu() {
     MenuItem game = Item("mnuGame", "&Game");
-    game.children = {Item("gNewGame", "&New Game"), Item("gExit", "E&xit")};
+    game.children = {Item("gNewGame", "&New Game", [this] { NewGame(); }),
+                     Item("gExit", "E&xit", [this] { Exit(); })};
+    game.children[0].shortcut = "F2";
+    game.children[1].shortcut = "Ctrl+Q";
 
     MenuItem options = Item("mnuOptions", "&Options");
-    options.children.push_back(Item("oPlayers", "Change &Players"));
+    options.children.push_back(Item("oPlayers", "Change &Players", [this] { ChangePlayers(); }));
     if (features_.askNamesMenu) {
+        const char* captions[] = {"Never ask for names unless requested",
+                                  "Ask for names only once per day",
+                                  "Ask for names each time game is started"};
         options.children.push_back(Separator("osep10"));
-        options.children.push_back(Item("oAsk(0)", "Never ask for names unless requested"));
-        options.children.push_back(Item("oAsk(1)", "Ask for names only once per day"));
-        options.children.push_back(Item("oAsk(2)", "Ask for names each time game is started"));
+        for (int i = 0; i < 3; ++i) {
+            options.children.push_back(
+                Item(Indexed("oAsk", i).Text(), captions[i], [this, i] { SetAskPolicy(i); }));
+        }
     }
     options.children.push_back(Separator("osep20"));
-    options.children.push_back(Item("oDeck", "Change &Deck"));
+    options.children.push_back(Item("oDeck", "Change &Deck", [this] { ChangeDeck(); }));
     if (features_.soundMenu) {
-        options.children.push_back(Item("oSound", "Turn &Sound OFF"));
+        options.children.push_back(Item("oSound", "Turn &Sound OFF", [this] { ToggleSound(); }));
     }
     if (features_.messageSwitches) {
-        options.children.push_back(Item("oIMmsg", "Suppress \"Invalid Move\" messages"));
-        options.children.push_back(Item("oGOmsg", "Suppress \"Game is Over\" message"));
+        options.children.push_back(Item("oIMmsg", "Suppress \"Invalid Move\" messages",
+                                        [this] { ToggleInvalidMoveMessages(); }));
+        options.children.push_back(Item("oGOmsg", "Suppress \"Game is Over\" message",
+                                        [this] { ToggleGameOverMessage(); }));
     }
     if (features_.colorSchemes) {
         options.children.push_back(Separator("oSep40"));
-        options.children.push_back(Item("oColor(0)", "Set color scheme &1"));
-        options.children.push_back(Item("oColor(1)", "Set color scheme &2"));
+        for (int i = 0; i < 2; ++i) {
+            options.children.push_back(Item(Indexed("oColor", i).Text(),
+                                            "Set color scheme &" + std::to_string(i + 1),
+                                            [this, i] { SetColorScheme(i); }));
+        }
     }
 
+    MenuItem statistics = Item("mnuStatistics", "&Statistics", [this] {
+        if (windows_) {
+            windows_->ShowStatistics();
+        }
+    });
     MenuItem help = Item("mnuHelp", "&Help");
-    help.children = {Item("hHow", "&How to play"), Item("hAbout", "&About")};
+    help.children = {Item("hHow", "&How to play",
+                          [this] {
+                              if (windows_) {
+                                  windows_->ShowHelp();
+                              }
+                          }),
+                     Item("hAbout", "&About", [this] {
+                         if (windows_) {
+                             windows_->ShowAbout();
+                         }
+                     })};
+    help.children[0].shortcut = "F1";
 
-    menu.bar = {game, options, Item("mnuStatistics", "&Statistics"), help};
+    menu.bar = {game, options, statistics, help};
+    OnClick("cmdNewGame", [this] { NewGame(); });
+    OnClick("cmdExit", [this] { Exit(); });
+}
+
+void GameShell::OnClick(const ControlRef& control, std::function<void()> handler) {
+    clickHandlers_[control] = std::move(handler);
 }
 
 void GameShell::Load() {
+    for (const auto& [control, handler] : clickHandlers_) {
+        if (Control* clicked = table.Find(control)) {
+            clicked->clickable = true;
+        }
+    }
     // Step 1 (centring) and the caption are the window's; the credit label is filled here.
     SetLabel("lblCredit", profile.NoticeLine + " by Dorvik");
 
     if (features_.askNamesMenu) {
         const std::string policy = GetOption(profile, 3);
         for (int i = 0; i < 3; ++i) {
-            menu[Indexed("oAsk", i)].checked = policy == std::string(1, kAskPolicies[i]);
+            menu[Indexed("oAsk", i).Text()].checked = policy == std::string(1, kAskPolicies[i]);
         }
     }
     if (features_.soundMenu && !profile.SoundOn) {
@@ -110,7 +154,8 @@ void GameShell::Load() {
     ShowGameDisplays();
     SetLabel("lblAvg", LTAverage());
     ShowNames();
-    GameStart();
+    GameStart(StartKind::First);
+    Settle();
 }
 
 void GameShell::Close() {
@@ -131,59 +176,111 @@ void GameShell::ShowStockBack() {
         const int design =
             profile.DeckNumber >= 1 && profile.DeckNumber <= 18 ? profile.DeckNumber : 1;
         back->picture = Picture::CardBack(design);
-        table.changed = true;
     }
 }
 
 void GameShell::MenuCommand(const std::string& name) {
-    if (GameMenuCommand(name)) {
+    ++handlerDepth_;
+    if (const MenuItem* item = menu.Find(name); item != nullptr && item->handler) {
+        item->handler();
+    } else if (const auto bound = clickHandlers_.find(ControlRef(name));
+               bound != clickHandlers_.end()) {
+        bound->second();
+    }
+    --handlerDepth_;
+    Settle();
+}
+
+void GameShell::Handle(const ControlEvent& event) {
+    if (Paused() && !AcceptsDuringPause(event)) {
         return;
     }
-    if (name == "gNewGame" || name == "cmdNewGame") {
-        NewGame();
-    } else if (name == "gExit" || name == "cmdExit") {
-        Exit();
-    } else if (name == "oPlayers") {
-        ChangePlayers();
-    } else if (name == "oDeck") {
-        ChangeDeck();
-    } else if (name == "oSound") {
-        ToggleSound();
-    } else if (name == "oIMmsg") {
-        ToggleInvalidMoveMessages();
-    } else if (name == "oGOmsg") {
-        ToggleGameOverMessage();
-    } else if (name == "mnuStatistics") {
-        if (windows_)
-            windows_->ShowStatistics();
-    } else if (name == "hHow") {
-        if (windows_)
-            windows_->ShowHelp();
-    } else if (name == "hAbout") {
-        if (windows_)
-            windows_->ShowAbout();
+    ++handlerDepth_;
+    Dispatch(event);
+    --handlerDepth_;
+    Settle();
+}
+
+void GameShell::Dispatch(const ControlEvent& event) {
+    switch (event.kind) {
+        case EventKind::Click:
+            if (const auto bound = clickHandlers_.find(event.control);
+                bound != clickHandlers_.end()) {
+                bound->second();
+            } else {
+                GameClick(event.control);
+            }
+            break;
+        case EventKind::DoubleClick:
+            PlayOnFoundation(event.control);
+            break;
+        case EventKind::Drop:
+            GameDrop(event.source, event.control);
+            break;
+        case EventKind::Change:
+            GameChange(event.control, event.value);
+            break;
+        case EventKind::RowClick:
+            GameRowClick(event.control, event.value);
+            break;
+        case EventKind::MouseMove:
+            break;
+    }
+}
+
+bool GameShell::MayDrop(const ControlRef& source, const ControlRef& target) const {
+    return !Paused() && GameMayDrop(source, target);
+}
+
+void GameShell::PlayOnFoundation(const ControlRef& source) {
+    std::vector<ControlRef> legal;
+    for (const ControlRef& target : Foundations()) {
+        if (GameMayDrop(source, target)) {
+            legal.push_back(target);
+        }
+    }
+    if (legal.size() == 1) {
+        GameDrop(source, legal.front());
+    }
+}
+
+void GameShell::Pause(int milliseconds, std::function<void()> next) {
+    ++pausesPending_;
+    const int generation = pauseGeneration_;
+    auto step = [this, generation, next = std::move(next)] {
+        if (generation != pauseGeneration_) {
+            return;
+        }
+        --pausesPending_;
+        ++handlerDepth_;
+        next();
+        --handlerDepth_;
+        Settle();
+    };
+    if (pacer_ != nullptr) {
+        pacer_->After(milliseconds, std::move(step));
     } else {
-        for (int i = 0; i < 3; ++i) {
-            if (name == Indexed("oAsk", i))
-                SetAskPolicy(i);
-        }
-        for (int i = 0; i < 2; ++i) {
-            if (name == Indexed("oColor", i))
-                SetColorScheme(i);
-        }
+        queuedSteps_.push_back(std::move(step));
+        Settle();
     }
 }
 
-void GameShell::Click(const std::string& control) {
-    if (control == "cmdNewGame" || control == "cmdExit") {
-        MenuCommand(control);
+void GameShell::CancelPauses() {
+    ++pauseGeneration_;
+    pausesPending_ = 0;
+    queuedSteps_.clear();
+}
+
+void GameShell::Settle() {
+    if (handlerDepth_ > 0) {
         return;
     }
-    GameClick(control);
-}
-
-void GameShell::Drop(const std::string& source, const std::string& target) {
-    GameDrop(source, target);
+    while (!queuedSteps_.empty()) {
+        std::function<void()> step = std::move(queuedSteps_.front());
+        queuedSteps_.pop_front();
+        step();
+    }
+    Render();
 }
 
 void GameShell::NewGame() {
@@ -194,7 +291,8 @@ void GameShell::NewGame() {
             return;
         }
     }
-    GameStart();
+    CancelPauses();
+    GameStart(StartKind::New);
 }
 
 void GameShell::Exit() {
@@ -217,12 +315,12 @@ void GameShell::ChangePlayers() {
     if (!GameEnded) {
         answer = AskYesNo("Start a new game?");
     }
-    const Control* nowPlaying = table.Find("lblNowPlaying");
-    if (nowPlaying != nullptr && nowPlaying->visible) {
+    if (NowPlayingShown()) {
         SetLabel("lblNowPlaying", "*** " + profile.Current().Name + " ***");
     }
     if (answer == BoxAnswer::Yes) {
-        GameStart();
+        CancelPauses();
+        GameStart(StartKind::New);
     } else {
         ShowNames();
     }
@@ -230,18 +328,17 @@ void GameShell::ChangePlayers() {
 
 void GameShell::SetAskPolicy(int item) {
     for (int i = 0; i < 3; ++i) {
-        menu[Indexed("oAsk", i)].checked = i == item;
+        menu[Indexed("oAsk", i).Text()].checked = i == item;
     }
     SetOption(profile, std::string(1, kAskPolicies[item]), 3);
 }
 
 void GameShell::ChangeDeck() {
     const std::string tag = windows_ ? windows_->ShowDeckChooser() : std::string("0");
-    // A chooser closed without a click holds no choice; like a freshly loaded one it
-    // reads as design 1.
-    long long index = NumericValue(tag);
-    if (index < 0 || index > 17) {
-        index = 0;
+    // A chooser closed without a click holds no choice: the back in use stays.
+    const long long index = NumericValue(tag);
+    if (tag.empty() || index < 0 || index > 17) {
+        return;
     }
     profile.DeckNumber = static_cast<int>(index) + 1;
     ShowStockBack();
@@ -288,7 +385,6 @@ void GameShell::SetColors() {
     for (const std::string& name : SchemeButtons()) {
         if (Control* button = table.Find(name)) {
             button->backColor = *colour;
-            table.changed = true;
         }
     }
 }
@@ -310,7 +406,6 @@ void GameShell::ShowScoreSoFar() {
     const int score = profile.Current().Score;
     label->text = std::to_string(score);
     label->foreColor = DecimalValue(LTAverage()) > score ? 0x00FF00 : 0xFF0000;
-    table.changed = true;
 }
 
 std::string GameShell::LTAverage() const {
@@ -335,8 +430,15 @@ void GameShell::UpdateStats(int score) {
     SetLabel("lblAvg", LTAverage());
 }
 
+void GameShell::ClearEndDisplays() {
+    SetLabel("lblStatus", "Now Playing");
+    for (const char* hidden : {"lblYourScore", "lblPlScore", "lblYouWin"}) {
+        SetVisible(hidden, false);
+    }
+}
+
 void GameShell::GameEnd() {
-    PlayIfSoundOn(profile.Sounds.GameOver);
+    PlayIfSoundOn("GAMEOVER");
     GameEnded = true;
     RecordBest(framework, profile.CurrentPlayer, false);
     const int score = profile.Current().Score;
@@ -350,18 +452,22 @@ void GameShell::GameEnd() {
     std::string headline = "**  The Game is Over **";
     if (IsWin(score)) {
         SetVisible("lblYouWin", true);
-        PlayIfSoundOn(profile.Sounds.Winner);
+        PlayIfSoundOn("WINNER");
         headline = "YOU WIN!!    YOU WIN!!    YOU WIN!!    YOU WIN!    HALLELUJAH!!!";
     }
     if (ShowGameOver) {
-        const std::string lineBreak = "\r\n\n";
-        const std::string games = StatsRecord.size() > 1 ? StatsRecord[1] : "0";
-        const std::string wins = StatsRecord.size() > 2 ? StatsRecord[2] : "0";
-        Inform(headline + lineBreak + "  Your score was " + std::to_string(score) + lineBreak +
-               "  Your new average is " + LTAverage() + lineBreak + "  Your have won " + wins +
-               " times in " + games + " games" + lineBreak +
-               "(You may use the options menu to suppress this message in the future.)");
+        Inform(GameOverText(headline, score));
     }
+}
+
+std::string GameShell::GameOverText(const std::string& headline, int score) const {
+    const std::string lineBreak = "\r\n\n";
+    const std::string games = StatsRecord.size() > 1 ? StatsRecord[1] : "0";
+    const std::string wins = StatsRecord.size() > 2 ? StatsRecord[2] : "0";
+    return headline + lineBreak + "  Your score was " + std::to_string(score) + lineBreak +
+           "  Your new average is " + LTAverage() + lineBreak + "  Your have won " + wins +
+           " times in " + games + " games" + lineBreak +
+           "(You may use the options menu to suppress this message in the future.)";
 }
 
 BoxAnswer GameShell::AskYesNo(const std::string& text, BoxAnswer defaultButton) {
@@ -371,6 +477,7 @@ BoxAnswer GameShell::AskYesNo(const std::string& text, BoxAnswer defaultButton) 
     box.icon = BoxIcon::Question;
     box.buttons = BoxButtons::YesNo;
     box.defaultButton = defaultButton;
+    Render();
     return framework.services.ShowMessage(box);
 }
 
@@ -380,6 +487,7 @@ void GameShell::Inform(const std::string& text, BoxIcon icon) {
     box.text = text;
     box.icon = icon;
     box.buttons = BoxButtons::Ok;
+    Render();
     framework.services.ShowMessage(box);
 }
 
@@ -392,17 +500,15 @@ void GameShell::InvalidMove() {
     }
 }
 
-void GameShell::SetLabel(const std::string& name, const std::string& text) {
+void GameShell::SetLabel(const ControlRef& name, const std::string& text) {
     if (Control* control = table.Find(name)) {
         control->text = text;
-        table.changed = true;
     }
 }
 
-void GameShell::SetVisible(const std::string& name, bool visible) {
+void GameShell::SetVisible(const ControlRef& name, bool visible) {
     if (Control* control = table.Find(name)) {
         control->visible = visible;
-        table.changed = true;
     }
 }
 

@@ -46,7 +46,6 @@ MenuItem& Menu::operator[](const std::string& name) {
     if (item == nullptr) {
         throw std::out_of_range("no menu item " + name);
     }
-    ++revision;
     return *item;
 }
 
@@ -67,6 +66,24 @@ void Menu::Insert(const std::string& parent, MenuItem item, const std::string& b
         }
     }
     siblings.push_back(std::move(item));
+}
+
+namespace {
+
+void AddNames(const std::vector<MenuItem>& items, std::vector<std::string>& names) {
+    for (const MenuItem& item : items) {
+        names.push_back(item.name);
+        AddNames(item.children, names);
+        names.push_back({});  // closes the item's children
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> Menu::Layout() const {
+    std::vector<std::string> names;
+    AddNames(bar, names);
+    return names;
 }
 
 }  // namespace vantrell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,10 @@ struct MenuItem {
     bool checked = false;
     bool enabled = true;
     bool visible = true;
+    std::string shortcut;  // a key shown beside the caption that chooses the item: "F2"
     std::vector<MenuItem> children;
+    // What choosing the item does; the menu is built and dispatched from this one tree.
+    std::function<void()> handler;
 
     bool IsSeparator() const { return caption == "-"; }
 };
@@ -30,9 +34,9 @@ class Menu {
     // Inserts item into the menu named parent, before the item named before (at the end
     // when before is empty or missing).
     void Insert(const std::string& parent, MenuItem item, const std::string& before = {});
-    // Bumped whenever a caption, check mark or state may have changed, so the window knows
-    // to refresh its menus.
-    int revision = 0;
+    // The names of every item in tree order: the window rebuilds its menu bar when they
+    // change (a game added or removed items).
+    std::vector<std::string> Layout() const;
 };
 
 }  // namespace vantrell

@@ -3,16 +3,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <cmath>
 
 #include "AboutWindow.h"
 #include "DeckChooser.h"
 #include "HelpWindow.h"
-#include "MainWindow.h"
 #include "StatsWindow.h"
 #include "TableWidget.h"
+#include "Text.h"
 
 namespace vantrell {
 
@@ -24,6 +26,11 @@ QString Caption(const std::string& text) {
 
 }  // namespace
 
+QString MainCaption(const std::string& gameName, const std::string& version) {
+    return QString::fromStdString("Vantrell presents " + UpperCase(gameName) + "  (" + version +
+                                  ")");
+}
+
 GameWindow::GameWindow(Framework& framework, std::unique_ptr<GameShell> game,
                        GameWindowOptions options, QWidget* parent)
     : QMainWindow(parent),
@@ -34,6 +41,7 @@ GameWindow::GameWindow(Framework& framework, std::unique_ptr<GameShell> game,
     tableWidget_ = new TableWidget(game_->table, *this, this);
     setCentralWidget(tableWidget_);
     game_->SetWindows(this);
+    game_->SetPacer(this);
     BuildMenuBar();
 
     const QSize design(game_->table.width / 15, game_->table.height / 15);
@@ -46,12 +54,17 @@ GameWindow::GameWindow(Framework& framework, std::unique_ptr<GameShell> game,
     resize(static_cast<int>(std::lround(design.width() * scale)),
            static_cast<int>(std::lround(design.height() * scale)) + menuHeight);
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
 
+GameWindow::~GameWindow() {
+    game_->SetPacer(nullptr);
+    game_->SetWindows(nullptr);
+}
+
+void GameWindow::Start() {
     game_->Load();
     Refresh();
 }
-
-GameWindow::~GameWindow() = default;
 
 double GameWindow::OpeningScale(QSize available, QSize design) {
     // Leave room for the window frame and the panels around it.
@@ -63,12 +76,22 @@ double GameWindow::OpeningScale(QSize available, QSize design) {
 }
 
 void GameWindow::BuildMenuBar() {
+    menuBar()->clear();
+    actions_.clear();
+    menus_.clear();
+    auto addAction = [this](auto* owner, const MenuItem& item) {
+        QAction* action = owner->addAction(Caption(item.caption));
+        if (!item.shortcut.empty()) {
+            action->setShortcut(QKeySequence(Caption(item.shortcut)));
+            action->setShortcutContext(Qt::WindowShortcut);
+        }
+        const std::string name = item.name;
+        connect(action, &QAction::triggered, this, [this, name] { Command(name); });
+        actions_[item.name] = action;
+    };
     for (const MenuItem& top : game_->menu.bar) {
         if (top.children.empty()) {
-            QAction* action = menuBar()->addAction(Caption(top.caption));
-            const std::string name = top.name;
-            connect(action, &QAction::triggered, this, [this, name] { Command(name); });
-            actions_[top.name] = action;
+            addAction(menuBar(), top);
             continue;
         }
         QMenu* menu = menuBar()->addMenu(Caption(top.caption));
@@ -76,23 +99,19 @@ void GameWindow::BuildMenuBar() {
         for (const MenuItem& item : top.children) {
             if (item.IsSeparator()) {
                 actions_[item.name] = menu->addSeparator();
-                continue;
+            } else {
+                addAction(menu, item);
             }
-            QAction* action = menu->addAction(Caption(item.caption));
-            const std::string name = item.name;
-            connect(action, &QAction::triggered, this, [this, name] { Command(name); });
-            actions_[item.name] = action;
         }
     }
-    RefreshMenus();
+    menuLayout_ = game_->menu.Layout();
 }
 
 void GameWindow::RefreshMenus() {
-    if (menuRevision_ == game_->menu.revision) {
-        return;
-    }
-    menuRevision_ = game_->menu.revision;
     const Menu& model = game_->menu;
+    if (model.Layout() != menuLayout_) {
+        BuildMenuBar();
+    }
     for (auto& [name, action] : actions_) {
         const MenuItem* item = model.Find(name);
         if (item == nullptr) {
@@ -125,18 +144,20 @@ void GameWindow::Command(const std::string& name) {
     Refresh();
 }
 
-void GameWindow::Click(const std::string& control) {
-    game_->Click(control);
+void GameWindow::Handle(const ControlEvent& event) {
+    game_->Handle(event);
     Refresh();
 }
 
-void GameWindow::Drop(const std::string& source, const std::string& target) {
-    game_->Drop(source, target);
-    Refresh();
+bool GameWindow::MayDrop(const ControlRef& source, const ControlRef& target) const {
+    return game_->MayDrop(source, target);
 }
 
-void GameWindow::MouseMove(const std::string& control) {
-    game_->MouseMove(control);
+void GameWindow::After(int milliseconds, std::function<void()> step) {
+    QTimer::singleShot(std::max(0, milliseconds), this, [this, step = std::move(step)] {
+        step();
+        Refresh();
+    });
 }
 
 std::string GameWindow::ShowDeckChooser() {

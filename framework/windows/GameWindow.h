@@ -24,12 +24,16 @@ struct GameWindowOptions {
 // The main window of every game: the menu bar and the card table of a GameShell, the
 // windows the shell opens, and the close steps. Input from the table goes to the game,
 // then the window shows what changed.
-class GameWindow : public QMainWindow, public ShellWindows, private TableEvents {
+class GameWindow : public QMainWindow, public ShellWindows, private TableEvents, private Pacer {
     Q_OBJECT
   public:
     GameWindow(Framework& framework, std::unique_ptr<GameShell> game,
                GameWindowOptions options = {}, QWidget* parent = nullptr);
     ~GameWindow() override;
+
+    // The second step of the window's start, once a game's window subclass exists: the
+    // shell's load steps and the first rendering.
+    void Start();
 
     GameShell& Game() { return *game_; }
     TableWidget& Table() { return *tableWidget_; }
@@ -47,13 +51,15 @@ class GameWindow : public QMainWindow, public ShellWindows, private TableEvents 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
+    // Brings the menus and the table up to date with the game.
+    void Refresh();
+
   private:
-    void Click(const std::string& control) override;
-    void Drop(const std::string& source, const std::string& target) override;
-    void MouseMove(const std::string& control) override;
+    void Handle(const ControlEvent& event) override;
+    bool MayDrop(const ControlRef& source, const ControlRef& target) const override;
+    void After(int milliseconds, std::function<void()> step) override;
     void BuildMenuBar();
     void RefreshMenus();
-    void Refresh();
     void Command(const std::string& name);
 
     Framework& framework_;
@@ -62,7 +68,10 @@ class GameWindow : public QMainWindow, public ShellWindows, private TableEvents 
     TableWidget* tableWidget_ = nullptr;
     std::map<std::string, QAction*> actions_;
     std::map<std::string, QMenu*> menus_;
-    int menuRevision_ = -1;
+    std::vector<std::string> menuLayout_;
 };
+
+// "Vantrell presents " + the name in capitals + "  (" + version + ")".
+QString MainCaption(const std::string& gameName, const std::string& version);
 
 }  // namespace vantrell

@@ -8,7 +8,8 @@
 #include "EntryRoutine.h"
 #include "Files.h"
 #include "Framework.h"
-#include "GameTable.h"
+#include "GameShell.h"
+#include "GameWindow.h"
 #include "QtServices.h"
 
 namespace vantrell {
@@ -24,22 +25,29 @@ std::string ProgramDataDir() {
     return WithSeparator(shared.toStdString());
 }
 
-int RunGame(int argc, char** argv, const std::string& gameName,
-            const MainWindowFactory& makeWindow) {
+int RunGameWindow(int argc, char** argv, const GameConstants& game,
+                  const GameWindowFactory& makeWindow) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromStdString(gameName));
+    QApplication::setApplicationName(QString::fromStdString(game.GameName));
     QtServices services;
     Framework framework(services, ProgramDataDir());
     // The names dialog may open and close before the main window exists; closing it must
     // not count as closing the program's last window.
     QApplication::setQuitOnLastWindowClosed(false);
-    if (PrepareGame(framework, GameConstantsFor(gameName)) != 0) {
+    if (PrepareGame(framework, game) != 0) {
         return 1;
     }
-    std::unique_ptr<QWidget> window = makeWindow(framework);
+    std::unique_ptr<GameWindow> window = makeWindow(framework);
+    window->Start();
     window->show();
     QApplication::setQuitOnLastWindowClosed(true);
     return app.exec();
+}
+
+int RunGame(int argc, char** argv, const GameConstants& game, const GameFactory& makeGame) {
+    return RunGameWindow(argc, argv, game, [&makeGame](Framework& framework) {
+        return std::make_unique<GameWindow>(framework, makeGame(framework));
+    });
 }
 
 }  // namespace vantrell

@@ -1,7 +1,6 @@
 #include "TableWidget.h"
 
 #include <QApplication>
-
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -16,12 +15,6 @@ namespace vantrell {
 namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
-const QColor kShadowColor{0, 0, 0, 80};
-
-bool IsDraggable(const Control& control) {
-    return control.kind == ControlKind::Picture && control.visible && control.enabled &&
-           control.draggable;
-}
 
 }  // namespace
 
@@ -30,6 +23,7 @@ TableWidget::TableWidget(Table& table, TableEvents& events, QWidget* parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 TableWidget::~TableWidget() = default;
@@ -81,15 +75,16 @@ QRect TableWidget::RectOf(const Control& control) const {
     return MapRect(control.left, control.top, control.width, control.height);
 }
 
-QRect TableWidget::ControlRect(const std::string& name) const {
+QRect TableWidget::ControlRect(const ControlRef& name) const {
     const Control* control = table_.Find(name);
     return control == nullptr ? QRect() : RectOf(*control);
 }
 
 std::vector<const Control*> TableWidget::DrawingOrder() const {
     std::vector<const Control*> order;
+    const std::optional<ControlRef> lifted = LiftedSource();
     for (const Control& control : table_.Controls()) {
-        if (control.visible) {
+        if (control.visible && !(lifted && control.Is(*lifted))) {
             order.push_back(&control);
         }
     }
@@ -109,40 +104,15 @@ const Control* TableWidget::TopmostAt(QPoint point) const {
     return nullptr;
 }
 
-std::string TableWidget::ControlAt(QPoint point) const {
+std::optional<ControlRef> TableWidget::ControlAt(QPoint point) const {
     const Control* control = TopmostAt(point);
-    return control == nullptr ? std::string() : control->name;
-}
-
-std::string TableWidget::DropTargetAt(QPoint point, const std::string& source) const {
-    const std::vector<const Control*> order = DrawingOrder();
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        const Control& control = **it;
-        if (control.dropTarget && control.enabled && control.name != source &&
-            RectOf(control).contains(point)) {
-            return control.name;
-        }
-    }
-    return {};
-}
-
-QRect TableWidget::LiftedRect() const {
-    if (!lifted_) {
-        return {};
-    }
-    return {lifted_->topLeft, lifted_->size};
-}
-
-QRect TableWidget::LiftedImageRect() const {
-    if (!lifted_) {
-        return {};
-    }
-    return {lifted_->topLeft, lifted_->image.deviceIndependentSize().toSize()};
+    return control == nullptr ? std::nullopt : std::optional<ControlRef>(control->Ref());
 }
 
 bool TableWidget::TableDiffersFromDrawn() const {
     return table_.width != drawnWidth_ || table_.height != drawnHeight_ ||
-           table_.background != drawnBackground_ || table_.Controls() != drawnControls_;
+           table_.background != drawnBackground_ || table_.Controls() != drawnControls_ ||
+           drawnWithout_ != LiftedSource();
 }
 
 void TableWidget::InvalidateLayer() {
@@ -173,7 +143,7 @@ void TableWidget::EnsureLayer() {
     drawnWidth_ = table_.width;
     drawnHeight_ = table_.height;
     drawnBackground_ = table_.background;
-    table_.changed = false;
+    drawnWithout_ = LiftedSource();
     layerValid_ = true;
 }
 
@@ -186,17 +156,19 @@ void TableWidget::paintEvent(QPaintEvent* event) {
                             rect.height() * ratio);
         painter.drawPixmap(QRectF(rect), layer_, source);
     }
+    DrawMarks(painter);
     if (lifted_ && event->region().intersects(LiftedImageRect())) {
         painter.drawPixmap(lifted_->topLeft, lifted_->image);
     }
 }
 
 void TableWidget::resizeEvent(QResizeEvent* event) {
-    // A copy in flight belongs to the old layout: it returns home at once.
+    // A card in flight belongs to the old layout: it returns home at once.
     if (flyBack_) {
         flyBack_->stop();
     }
     lifted_.reset();
+    highlight_.reset();
     layerValid_ = false;
     QWidget::resizeEvent(event);
 }
@@ -231,6 +203,18 @@ bool TableWidget::event(QEvent* event) {
     return true;
 }
 
+void TableWidget::Forward(const ControlEvent& event) {
+    const QPointer<TableWidget> alive(this);
+    events_.Handle(event);
+    if (alive) {
+        Refresh();
+        if (focus_ && table_.Find(*focus_) == nullptr) {
+            focus_.reset();
+        }
+        update();
+    }
+}
+
 void TableWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         event->ignore();
@@ -240,45 +224,44 @@ void TableWidget::mousePressEvent(QMouseEvent* event) {
         flyBack_->stop();
     }
     if (lifted_) {
-        update(LiftedImageRect());
-        lifted_.reset();
+        EndLift();
     }
+    focusShown_ = false;
     const QPoint at = event->position().toPoint();
     const Control* control = TopmostAt(at);
     const bool takesEvents = control != nullptr && control->enabled;
-    press_ = Press{takesEvents ? control->name : std::string(), at};
+    press_ = Press{takesEvents ? std::optional<ControlRef>(control->Ref()) : std::nullopt, at};
     if (takesEvents && control->kind == ControlKind::Button) {
-        SetPressedButton(control->name);
+        SetPressedButton(control->Ref());
     }
 }
 
 void TableWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (lifted_) {
-        if (!lifted_->flyingBack) {
+        if (!lifted_->flyingBack && !lifted_->byKeyboard) {
             MoveLifted(at - lifted_->grabOffset);
+            UpdateHighlight(ChooseTarget(at));
         }
         return;
     }
     const Control* control = TopmostAt(at);
-    if (press_ && !press_->control.empty()) {
-        const Control* pressed = table_.Find(press_->control);
-        if (pressed != nullptr && IsDraggable(*pressed) &&
+    if (press_ && press_->control) {
+        const Control* pressed = table_.Find(*press_->control);
+        if (pressed != nullptr && pressed->kind == ControlKind::Picture && pressed->draggable &&
             (at - press_->at).manhattanLength() > kDragDistance) {
-            Lift(*pressed);
+            Lift(*pressed, press_->at, false);
             MoveLifted(at - lifted_->grabOffset);
+            UpdateHighlight(ChooseTarget(at));
             return;
         }
         if (pressed != nullptr && pressed->kind == ControlKind::Button) {
-            SetPressedButton(control == pressed ? pressed->name : std::string());
+            SetPressedButton(control == pressed ? std::optional<ControlRef>(pressed->Ref())
+                                                : std::nullopt);
         }
     }
     if (control != nullptr && control->enabled) {
-        const QPointer<TableWidget> alive(this);
-        events_.MouseMove(control->name);
-        if (alive) {
-            Refresh();
-        }
+        Forward(ControlEvent::MouseMove(control->Ref()));
     }
 }
 
@@ -290,101 +273,84 @@ void TableWidget::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     const std::optional<Press> press = press_;
     press_.reset();
-    SetPressedButton({});
+    SetPressedButton(std::nullopt);
     if (lifted_) {
-        if (!lifted_->flyingBack) {
-            DropAt(at);
+        if (!lifted_->flyingBack && !lifted_->byKeyboard) {
+            DropOn(ChooseTarget(at));
         }
         return;
     }
-    if (!press || press->control.empty()) {
+    if (!press || !press->control) {
         return;
     }
     const Control* control = TopmostAt(at);
-    if (control != nullptr && control->enabled && control->name == press->control) {
-        const std::string name = control->name;
-        const QPointer<TableWidget> alive(this);
-        events_.Click(name);
-        if (alive) {
-            Refresh();
-            emit EventForwarded();
+    if (control != nullptr && control->enabled && control->Is(*press->control)) {
+        if (std::optional<ControlEvent> change = ValueEvent(*control, at)) {
+            Forward(*change);
+        } else {
+            Forward(ControlEvent::Click(control->Ref()));
         }
     }
 }
 
-void TableWidget::SetPressedButton(const std::string& name) {
-    if (pressedButton_ != name) {
-        pressedButton_ = name;
-        InvalidateLayer();
-    }
-}
-
-// The copy casts a soft shadow, so that it looks lifted off the table.
-void TableWidget::Lift(const Control& control) {
-    const QRect rect = RectOf(control);
-    const int shadow = std::max(2, qRound(4 * Scale()));
-    const qreal ratio = devicePixelRatioF();
-    QPixmap image((rect.size() + QSize(shadow, shadow)) * ratio);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(kShadowColor);
-        const double radius = 3 * Scale();
-        painter.drawRoundedRect(QRectF(QPointF(shadow, shadow), rect.size()), radius, radius);
-        painter.translate(-rect.topLeft());
-        DrawControl(painter, control, rect);
-    }
-    lifted_ = Lifted{control.name,   rect.size(),   image, press_->at - rect.topLeft(),
-                     rect.topLeft(), rect.topLeft()};
-}
-
-void TableWidget::MoveLifted(QPoint topLeft) {
-    const QRect before = LiftedImageRect();
-    lifted_->topLeft = topLeft;
-    update(QRegion(before).united(LiftedImageRect()));
-}
-
-// The model decides nothing until the copy is gone, so a message box it shows sees a
-// finished drag.
-void TableWidget::DropAt(QPoint at) {
-    const std::string source = lifted_->source;
-    const std::string target = DropTargetAt(at, source);
-    const Control* original = table_.Find(source);
-    if (target.empty() || original == nullptr || !IsDraggable(*original)) {
-        FlyBack();
+void TableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    const Control* control = TopmostAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || control == nullptr || !control->enabled ||
+        control->kind != ControlKind::Picture || !control->draggable) {
+        // A quick second click on anything else is a press like any other.
+        mousePressEvent(event);
         return;
     }
-    update(LiftedImageRect());
-    lifted_.reset();
-    const QPointer<TableWidget> alive(this);
-    events_.Drop(source, target);
-    if (alive) {
-        Refresh();
-        emit EventForwarded();
+    press_.reset();
+    Forward(ControlEvent::DoubleClick(control->Ref()));
+}
+
+std::optional<ControlEvent> TableWidget::ValueEvent(const Control& control, QPoint at) const {
+    const QRect rect = RectOf(control);
+    switch (control.kind) {
+        case ControlKind::CheckBox:
+            return ControlEvent::Change(control.Ref(), control.value == 0 ? 1 : 0);
+        case ControlKind::OptionButton:
+            return ControlEvent::Change(control.Ref(), 1);
+        case ControlKind::ListBox: {
+            const int rowHeight = std::max(1, QFontMetrics(FontOf(control.font, *this)).height());
+            const int row = (at.y() - rect.top() - BorderPixels()) / rowHeight;
+            if (row < 0 || row >= static_cast<int>(control.rows.size())) {
+                return std::nullopt;
+            }
+            return ControlEvent::RowClick(control.Ref(), row);
+        }
+        case ControlKind::ScrollBar: {
+            // The arrows at the ends step by the small change, the track by the large one.
+            const int arrow = std::min(rect.height(), rect.width() / 3);
+            const int span = std::max(1, control.maximum - control.minimum);
+            const int track = std::max(1, rect.width() - 2 * arrow);
+            const int thumb =
+                rect.left() + arrow + track * (control.value - control.minimum) / span;
+            int step = 0;
+            if (at.x() < rect.left() + arrow) {
+                step = -control.smallChange;
+            } else if (at.x() >= rect.right() - arrow) {
+                step = control.smallChange;
+            } else {
+                step = at.x() < thumb ? -control.largeChange : control.largeChange;
+            }
+            const int value = std::clamp(control.value + step, control.minimum, control.maximum);
+            if (value == control.value) {
+                return std::nullopt;
+            }
+            return ControlEvent::Change(control.Ref(), value);
+        }
+        default:
+            return std::nullopt;
     }
 }
 
-void TableWidget::FlyBack() {
-    lifted_->flyingBack = true;
-    auto* animation = new QVariantAnimation(this);
-    animation->setStartValue(QPointF(lifted_->topLeft));
-    animation->setEndValue(QPointF(lifted_->home));
-    animation->setDuration(kFlyBackMs);
-    animation->setEasingCurve(QEasingCurve::OutQuad);
-    connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        if (lifted_) {
-            MoveLifted(value.toPointF().toPoint());
-        }
-    });
-    connect(animation, &QVariantAnimation::finished, this, [this] {
-        update(LiftedImageRect());
-        lifted_.reset();
-    });
-    flyBack_ = animation;
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+void TableWidget::SetPressedButton(const std::optional<ControlRef>& button) {
+    if (pressedButton_ != button) {
+        pressedButton_ = button;
+        InvalidateLayer();
+    }
 }
 
 }  // namespace vantrell

@@ -14,16 +14,26 @@ class QVariantAnimation;
 
 namespace vantrell {
 
-// Draws a game's Table and forwards the player's clicks, drags and pointer moves to its
-// TableEvents. The table is laid out in twips and drawn with one scale factor, centred in
-// the widget on the table's colour. After every event it forwards, the widget compares the
+// Draws a game's Table and forwards the player's input to its TableEvents as typed
+// events. The table is laid out in twips and drawn with one scale factor, centred in the
+// widget on the table's colour. After every event it forwards, the widget compares the
 // table with what it drew last and redraws what changed.
 //
-// Drag and drop: pressing a draggable picture and moving the pointer a few pixels lifts a
-// copy that follows the pointer while the original stays in place. Released over a drop
-// target (the topmost visible, enabled drop target under the pointer other than the source;
-// controls that are no drop target do not hide the ones below), the copy vanishes and
-// TableEvents::Drop runs; released anywhere else, the copy flies back and vanishes.
+// Drag and drop: pressing a draggable picture and moving the pointer a few pixels lifts
+// it: the picture leaves its place (which shows what lies beneath) and follows the
+// pointer. The target it would land on is the drop target it overlaps most among those the
+// game would take (MayDrop), else among all; with no overlap, the one under the pointer.
+// A target the game would take is highlighted. Released on a target, the card vanishes and
+// the drop is forwarded; released on none, it flies back to its place.
+//
+// Double-click on a draggable picture forwards a DoubleClick (the game sends the card to
+// its one legal foundation).
+//
+// Keyboard: Tab, Shift+Tab and the arrow keys move a focus ring among the playable
+// pictures, clickable controls and buttons; Enter or Space lifts the focused picture
+// (the focus then moves among the targets that would take it), and Enter or Space again
+// drops it on the focused target; Esc puts it back. Enter or Space on anything else
+// clicks it.
 class TableWidget : public QWidget {
     Q_OBJECT
   public:
@@ -34,51 +44,57 @@ class TableWidget : public QWidget {
     void TableChanged();
 
     // Where a control lies in widget pixels; an empty rectangle for an unknown name.
-    QRect ControlRect(const std::string& name) const;
+    QRect ControlRect(const ControlRef& name) const;
     // Widget pixels per design pixel (15 twips).
     double Scale() const;
-    // The control a press at that point reaches: the topmost visible one; "" for none.
-    std::string ControlAt(QPoint point) const;
-    // The lifted copy while it follows the pointer or flies back; empty when none is shown.
+    // The control a press at that point reaches: the topmost visible one; none for none.
+    std::optional<ControlRef> ControlAt(QPoint point) const;
+    // The lifted card while it follows the pointer or flies back; empty when none is shown.
     QRect LiftedRect() const;
+    // The picture that is lifted (by pointer or keyboard), if any.
+    std::optional<ControlRef> LiftedSource() const;
+    // The target highlighted while a card is lifted, if any.
+    std::optional<ControlRef> HighlightedTarget() const { return highlight_; }
+    // The control that has the keyboard focus ring, if any.
+    std::optional<ControlRef> FocusedControl() const { return focus_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
     // How far the pointer moves, in pixels, before a press on a draggable picture lifts it.
     static constexpr int kDragDistance = 4;
-    // How long the copy of a picture dropped on no target takes to fly back.
+    // How long a picture dropped on no target takes to fly back.
     static constexpr int kFlyBackMs = 120;
-
-  signals:
-    // A click or a drop was handed to the TableEvents, which may have changed more than
-    // the table (the window's menus, its caption).
-    void EventForwarded();
 
   protected:
     bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // A press of the left button that has not been released yet.
     struct Press {
-        std::string control;  // "" when the press hit nothing that takes events
+        std::optional<ControlRef> control;  // none when the press hit nothing that takes events
         QPoint at;
     };
-    // The copy of a picture that follows the pointer or flies back.
+    // The picture that follows the pointer or flies back.
     struct Lifted {
-        std::string source;
+        ControlRef source;
         QSize size;         // the control's size
         QPixmap image;      // the control and its shadow below right
         QPoint grabOffset;  // the pointer's place inside the copy
         QPoint topLeft;
         QPoint home;  // where the original lies
         bool flyingBack = false;
+        bool byKeyboard = false;
     };
 
     // Layout: twips to widget pixels.
@@ -86,12 +102,12 @@ class TableWidget : public QWidget {
     QPointF MapPoint(int x, int y) const;
     QRect RectOf(const Control& control) const;
 
-    // The visible controls in drawing order: vector order, then zOrder.
+    // The visible controls in drawing order: vector order, then zOrder; the lifted picture
+    // is left out.
     std::vector<const Control*> DrawingOrder() const;
     const Control* TopmostAt(QPoint point) const;
-    std::string DropTargetAt(QPoint point, const std::string& source) const;
 
-    // The controls drawn into the layer; the layer is rebuilt when the table differs.
+    // Drawing: the layer holds the table as drawn last; it is rebuilt when the table differs.
     bool TableDiffersFromDrawn() const;
     void Refresh();
     void InvalidateLayer();
@@ -103,18 +119,39 @@ class TableWidget : public QWidget {
     void DrawButton(QPainter& painter, const Control& control, const QRect& rect) const;
     void DrawFrame(QPainter& painter, const Control& control) const;
     void DrawLine(QPainter& painter, const Control& control) const;
+    void DrawScrollBar(QPainter& painter, const Control& control, const QRect& rect) const;
+    void DrawCheck(QPainter& painter, const Control& control, const QRect& rect) const;
+    void DrawListBox(QPainter& painter, const Control& control, const QRect& rect) const;
     void DrawBorder(QPainter& painter, const QRect& rect) const;
+    void DrawMarks(QPainter& painter) const;
     int BorderPixels() const;
     QFont FontOf(const FontSpec& wanted, const QPaintDevice& device) const;
     QString FamilyFor(const std::string& family) const;
 
+    // Sends an event to the game and redraws what it changed.
+    void Forward(const ControlEvent& event);
+    // What a click on a scroll bar, check box, option button or list box means; none for a
+    // plain click.
+    std::optional<ControlEvent> ValueEvent(const Control& control, QPoint at) const;
+
     // Drag and drop.
-    void Lift(const Control& control);
+    void Lift(const Control& control, QPoint grab, bool byKeyboard);
     void MoveLifted(QPoint topLeft);
     QRect LiftedImageRect() const;
+    // The target the lifted card would land on, and whether the game would take it.
+    std::optional<ControlRef> ChooseTarget(QPoint pointer) const;
+    void UpdateHighlight(const std::optional<ControlRef>& target);
     void FlyBack();
-    void DropAt(QPoint at);
-    void SetPressedButton(const std::string& name);
+    void DropOn(const std::optional<ControlRef>& target);
+    void EndLift();
+    void SetPressedButton(const std::optional<ControlRef>& button);
+
+    // Keyboard play.
+    std::vector<const Control*> FocusStops() const;
+    void MoveFocus(int key);
+    void SetFocusTo(const std::optional<ControlRef>& control);
+    void Activate();
+    void PlaceKeyboardCard();
 
     Table& table_;
     TableEvents& events_;
@@ -125,10 +162,14 @@ class TableWidget : public QWidget {
     int drawnWidth_ = 0;
     int drawnHeight_ = 0;
     Rgb drawnBackground_ = 0;
+    std::optional<ControlRef> drawnWithout_;
 
     std::optional<Press> press_;
-    std::string pressedButton_;  // drawn pushed in while the pointer stays on it
+    std::optional<ControlRef> pressedButton_;  // drawn pushed in while the pointer stays on it
     std::optional<Lifted> lifted_;
+    std::optional<ControlRef> highlight_;
+    std::optional<ControlRef> focus_;
+    bool focusShown_ = false;  // the ring shows once the keyboard has been used
     QPointer<QVariantAnimation> flyBack_;
 
     mutable std::map<std::string, QString> families_;

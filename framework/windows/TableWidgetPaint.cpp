@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <algorithm>
 
 #include "CardArt.h"
@@ -15,14 +16,14 @@ namespace vantrell {
 
 namespace {
 
-// The design size of a card, for pictures that are not stretched to their control.
-constexpr QSize kCardDesignSize{72, 100};
 // The layout's pixels are 96 to the inch, like the twips they come from.
 constexpr double kDesignDpi = 96.0;
 const QColor kBorderColor{0, 0, 0};
 const QColor kDisabledText{0x80, 0x80, 0x80};
 const QColor kFrameShadow{0x80, 0x80, 0x80};
 const QColor kFrameLight{0xFF, 0xFF, 0xFF};
+const QColor kHighlight{0xFF, 0xE0, 0x40};
+const QColor kFocusRing{0xFF, 0xFF, 0xFF};
 
 }  // namespace
 
@@ -86,7 +87,123 @@ void TableWidget::DrawControl(QPainter& painter, const Control& control, const Q
         case ControlKind::Line:
             DrawLine(painter, control);
             break;
+        case ControlKind::ScrollBar:
+            DrawScrollBar(painter, control, rect);
+            break;
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton:
+            DrawCheck(painter, control, rect);
+            break;
+        case ControlKind::ListBox:
+            DrawListBox(painter, control, rect);
+            break;
     }
+}
+
+// The highlighted target under a lifted card and the keyboard's focus ring.
+void TableWidget::DrawMarks(QPainter& painter) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double line = std::max(2.0, 2.5 * Scale());
+    const double radius = 4 * Scale();
+    if (highlight_) {
+        if (const Control* target = table_.Find(*highlight_)) {
+            const QRectF rect =
+                QRectF(RectOf(*target)).adjusted(line / 2, line / 2, -line / 2, -line / 2);
+            QColor fill = kHighlight;
+            fill.setAlpha(60);
+            painter.setBrush(fill);
+            painter.setPen(QPen(kHighlight, line));
+            painter.drawRoundedRect(rect, radius, radius);
+        }
+    }
+    if (focus_ && focusShown_ && hasFocus()) {
+        const Control* focused = table_.Find(*focus_);
+        if (focused != nullptr && focused->visible) {
+            const QRectF rect = QRectF(RectOf(*focused)).adjusted(-line, -line, line, line);
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(Qt::black, line));
+            painter.drawRoundedRect(rect, radius, radius);
+            painter.setPen(QPen(kFocusRing, line, Qt::DashLine));
+            painter.drawRoundedRect(rect, radius, radius);
+        }
+    }
+    painter.restore();
+}
+
+void TableWidget::DrawScrollBar(QPainter& painter, const Control& control,
+                                const QRect& rect) const {
+    QStyleOptionSlider option;
+    option.initFrom(this);
+    option.rect = rect;
+    option.orientation = Qt::Horizontal;
+    option.minimum = control.minimum;
+    option.maximum = control.maximum;
+    option.sliderPosition = control.value;
+    option.sliderValue = control.value;
+    option.singleStep = control.smallChange;
+    option.pageStep = control.largeChange;
+    option.subControls = QStyle::SC_All;
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_Enabled);
+    option.state |= QStyle::State_Horizontal;
+    if (control.enabled) {
+        option.state |= QStyle::State_Enabled;
+    }
+    painter.save();
+    painter.translate(rect.topLeft());
+    option.rect = QRect(QPoint(0, 0), rect.size());
+    style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+    painter.restore();
+}
+
+void TableWidget::DrawCheck(QPainter& painter, const Control& control, const QRect& rect) const {
+    if (!control.transparent) {
+        painter.fillRect(rect, ToColor(control.backColor, palette()));
+    }
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Enabled);
+    option.state |= control.value != 0 ? QStyle::State_On : QStyle::State_Off;
+    if (control.enabled) {
+        option.state |= QStyle::State_Enabled;
+    }
+    const bool radio = control.kind == ControlKind::OptionButton;
+    const int size = std::min(rect.height(), qRound(13 * Scale()));
+    option.rect = QRect(rect.left(), rect.top() + (rect.height() - size) / 2, size, size);
+    style()->drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox,
+                           &option, &painter, this);
+    const QRect textRect = rect.adjusted(size + qRound(4 * Scale()), 0, 0, 0);
+    painter.save();
+    painter.setClipRect(rect);
+    painter.setFont(FontOf(control.font, *painter.device()));
+    painter.setPen(control.enabled ? ToColor(control.foreColor, palette()) : kDisabledText);
+    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextShowMnemonic,
+                     DisplayText(control.text));
+    painter.restore();
+}
+
+void TableWidget::DrawListBox(QPainter& painter, const Control& control, const QRect& rect) const {
+    painter.fillRect(rect, ToColor(control.backColor, palette()));
+    DrawBorder(painter, rect);
+    const QFont font = FontOf(control.font, *painter.device());
+    const int rowHeight = std::max(1, QFontMetrics(font, painter.device()).height());
+    const int inset = BorderPixels();
+    painter.save();
+    painter.setClipRect(rect.adjusted(inset, inset, -inset, -inset));
+    painter.setFont(font);
+    for (int row = 0; row < static_cast<int>(control.rows.size()); ++row) {
+        const QRect line(rect.left() + inset, rect.top() + inset + row * rowHeight,
+                         rect.width() - 2 * inset, rowHeight);
+        const bool selected = row == control.value;
+        if (selected) {
+            painter.fillRect(line, palette().color(QPalette::Highlight));
+        }
+        painter.setPen(selected ? palette().color(QPalette::HighlightedText)
+                                : ToColor(control.foreColor, palette()));
+        painter.drawText(line.adjusted(inset * 2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                         QString::fromStdString(control.rows[row]));
+    }
+    painter.restore();
 }
 
 // A picture that is not stretched shows a card at its design size from the top left.
@@ -95,8 +212,8 @@ void TableWidget::DrawPicture(QPainter& painter, const Control& control, const Q
     if (picture.kind != Picture::Kind::None && !rect.isEmpty()) {
         QRect area = rect;
         if (!control.stretch && picture.kind != Picture::Kind::StackedDeck) {
-            area.setSize(QSize(qRound(kCardDesignSize.width() * Scale()),
-                               qRound(kCardDesignSize.height() * Scale())));
+            area.setSize(QSize(qRound(control.pictureWidth * Scale()),
+                               qRound(control.pictureHeight * Scale())));
         }
         const QPixmap art =
             CardArt::Render(picture, area.size(), painter.device()->devicePixelRatioF());
@@ -135,7 +252,7 @@ void TableWidget::DrawLabel(QPainter& painter, const Control& control, const QRe
 // A command button: the style's bevel in the button's colour, then its picture or caption,
 // shifted down and right while it is pressed.
 void TableWidget::DrawButton(QPainter& painter, const Control& control, const QRect& rect) const {
-    const bool pressed = control.name == pressedButton_;
+    const bool pressed = pressedButton_ && control.Is(*pressedButton_);
     QStyleOptionButton option;
     option.initFrom(this);
     option.rect = rect;

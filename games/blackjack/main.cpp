@@ -1,8 +1,10 @@
-#include "MainWindow.h"
+#include "BlackjackConstants.h"
+#include "EmptyGame.h"
 #include "RunGame.h"
 
 int main(int argc, char** argv) {
-    return vantrell::RunGame(argc, argv, "Blackjack", [](vantrell::Framework& framework) {
-        return std::make_unique<vantrell::MainWindow>(framework);
-    });
+    return vantrell::RunGame(argc, argv, vantrell::BlackjackConstants(),
+                             [](vantrell::Framework& framework) {
+                                 return std::make_unique<vantrell::EmptyGame>(framework);
+                             });
 }

@@ -1,8 +1,10 @@
-#include "MainWindow.h"
+#include "EmptyGame.h"
+#include "QuintelConstants.h"
 #include "RunGame.h"
 
 int main(int argc, char** argv) {
-    return vantrell::RunGame(argc, argv, "Quintel", [](vantrell::Framework& framework) {
-        return std::make_unique<vantrell::MainWindow>(framework);
-    });
+    return vantrell::RunGame(argc, argv, vantrell::QuintelConstants(),
+                             [](vantrell::Framework& framework) {
+                                 return std::make_unique<vantrell::EmptyGame>(framework);
+                             });
 }

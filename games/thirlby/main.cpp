@@ -1,8 +1,10 @@
-#include "MainWindow.h"
+#include "EmptyGame.h"
 #include "RunGame.h"
+#include "ThirlbyConstants.h"
 
 int main(int argc, char** argv) {
-    return vantrell::RunGame(argc, argv, "Thirlby", [](vantrell::Framework& framework) {
-        return std::make_unique<vantrell::MainWindow>(framework);
-    });
+    return vantrell::RunGame(argc, argv, vantrell::ThirlbyConstants(),
+                             [](vantrell::Framework& framework) {
+                                 return std::make_unique<vantrell::EmptyGame>(framework);
+                             });
 }

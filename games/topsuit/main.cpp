@@ -1,8 +1,10 @@
-#include "MainWindow.h"
+#include "EmptyGame.h"
 #include "RunGame.h"
+#include "TopsuitConstants.h"
 
 int main(int argc, char** argv) {
-    return vantrell::RunGame(argc, argv, "Topsuit", [](vantrell::Framework& framework) {
-        return std::make_unique<vantrell::MainWindow>(framework);
-    });
+    return vantrell::RunGame(argc, argv, vantrell::TopsuitConstants(),
+                             [](vantrell::Framework& framework) {
+                                 return std::make_unique<vantrell::EmptyGame>(framework);
+                             });
 }

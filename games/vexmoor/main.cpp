@@ -1,8 +1,10 @@
-#include "MainWindow.h"
+#include "EmptyGame.h"
 #include "RunGame.h"
+#include "VexmoorConstants.h"
 
 int main(int argc, char** argv) {
-    return vantrell::RunGame(argc, argv, "Vexmoor", [](vantrell::Framework& framework) {
-        return std::make_unique<vantrell::MainWindow>(framework);
-    });
+    return vantrell::RunGame(argc, argv, vantrell::VexmoorConstants(),
+                             [](vantrell::Framework& framework) {
+                                 return std::make_unique<vantrell::EmptyGame>(framework);
+                             });
 }

@@ -2,6 +2,7 @@
 
 #include "EntryRoutine.h"
 #include "FakeServices.h"
+#include "GameFixtures.h"
 #include "GameShell.h"
 #include "TempFolder.h"
 
@@ -28,6 +29,7 @@ class TinyGame : public GameShell {
         }
     }
     int starts = 0;
+    std::vector<std::string> kinds;
     void Play() { GameInProgress = true; }
     void Finish(int score) {
         profile.Current().Score = score;
@@ -35,7 +37,8 @@ class TinyGame : public GameShell {
     }
 
   protected:
-    void GameStart() override {
+    void GameStart(const std::string& kind) override {
+        kinds.push_back(kind);
         ++starts;
         GameEnded = false;
         GameInProgress = false;
@@ -201,13 +204,137 @@ TEST_F(Shell, CardBackFiveStoresE) {
     EXPECT_EQ(game->table["imgBack"].picture, Picture::CardBack(5));
 }
 
-TEST_F(Shell, AChooserClosedWithoutAClickGivesDesignOne) {
+TEST_F(Shell, AChooserClosedWithoutAClickKeepsTheBackInUse) {
     Start("1SD01G0");
     windows.deckTag = "";
     game->MenuCommand("oDeck");
-    EXPECT_EQ(framework.profile.DeckNumber, 1);
-    EXPECT_EQ(framework.profile.Settings, "1SD01A0");
-    EXPECT_EQ(game->table["imgBack"].picture, Picture::CardBack(1));
+    EXPECT_EQ(framework.profile.DeckNumber, 7);
+    EXPECT_EQ(framework.profile.Settings, "1SD01G0");
+    EXPECT_EQ(game->table["imgBack"].picture, Picture::CardBack(7));
+}
+
+TEST_F(Shell, TheLoadStartsTheFirstGameAndNewGameTheNext) {
+    Start();
+    game->MenuCommand("gNewGame");
+    EXPECT_EQ(game->kinds, (std::vector<std::string>{"First", "New"}));
+}
+
+TEST_F(Shell, AnItemAGameAddsIsDispatchedFromTheMenuTreeWithItsShortcut) {
+    Start();
+    int undos = 0;
+    MenuItem undo;
+    undo.name = "gUndo";
+    undo.caption = "&Undo";
+    undo.shortcut = "Ctrl+Z";
+    undo.handler = [&undos] { ++undos; };
+    const std::vector<std::string> before = game->menu.Layout();
+    game->menu.Insert("mnuGame", undo, "gExit");
+    EXPECT_NE(game->menu.Layout(), before) << "the window rebuilds its bar";
+    game->MenuCommand("gUndo");
+    EXPECT_EQ(undos, 1);
+    EXPECT_EQ(game->menu["gNewGame"].shortcut, "F2");
+    EXPECT_EQ(game->menu["gExit"].shortcut, "Ctrl+Q");
+    EXPECT_EQ(game->menu["hHow"].shortcut, "F1");
+    game->MenuCommand("hHow");
+    EXPECT_EQ(windows.help, 1);
+    game->MenuCommand("cmdExit");
+    EXPECT_EQ(windows.exits, 1) << "a command button runs its menu item's handler";
+}
+
+// A game with two foundations that take only cards of their own colour, and a dealing
+// sequence paced by pauses.
+class PacedGame : public TinyGame {
+  public:
+    using TinyGame::TinyGame;
+    std::vector<std::string> drops;
+    std::vector<int> dealt;
+    std::string colour = "red";
+
+    void Deal(int cards) {
+        for (int i = 1; i <= cards; ++i) {
+            Pause(500, [this, i] { dealt.push_back(i); });
+        }
+    }
+
+  protected:
+    void GameDrop(const ControlRef& source, const ControlRef& target) override {
+        drops.push_back(source.Text() + ">" + target.Text());
+    }
+    bool GameMayDrop(const ControlRef& source, const ControlRef& target) const override {
+        return source.name == "imgCard" && target == Indexed("lblFound", colour == "red" ? 0 : 1);
+    }
+    std::vector<ControlRef> Foundations() const override {
+        return {Indexed("lblFound", 0), Indexed("lblFound", 1)};
+    }
+};
+
+class ManualPacer : public Pacer {
+  public:
+    std::vector<std::pair<int, std::function<void()>>> steps;
+    void After(int milliseconds, std::function<void()> step) override {
+        steps.emplace_back(milliseconds, std::move(step));
+    }
+    void RunNext() {
+        auto step = std::move(steps.front().second);
+        steps.erase(steps.begin());
+        step();
+    }
+};
+
+class PacedShell : public Shell {
+  protected:
+    std::unique_ptr<PacedGame> paced;
+    void StartPaced() {
+        ASSERT_EQ(PrepareGame(framework, GameConstantsFor("Lanwick")), 0);
+        paced = std::make_unique<PacedGame>(framework);
+        paced->SetWindows(&windows);
+        paced->Load();
+    }
+};
+
+TEST_F(PacedShell, DoubleClickPlaysTheOneLegalFoundationOnly) {
+    StartPaced();
+    paced->DoubleClick("imgCard(3)");
+    EXPECT_EQ(paced->drops, std::vector<std::string>{"imgCard(3)>lblFound(0)"});
+    paced->DoubleClick("imgStock");
+    EXPECT_EQ(paced->drops.size(), 1u) << "no foundation takes it";
+    EXPECT_TRUE(paced->MayDrop("imgCard(3)", "lblFound(0)"));
+    EXPECT_FALSE(paced->MayDrop("imgCard(3)", "lblFound(1)"));
+}
+
+TEST_F(PacedShell, PausedStepsRunInOrderAndBlockTableInputUntilDone) {
+    StartPaced();
+    ManualPacer pacer;
+    paced->SetPacer(&pacer);
+    paced->Deal(3);
+    ASSERT_EQ(pacer.steps.size(), 3u);
+    EXPECT_EQ(pacer.steps[0].first, 500);
+    EXPECT_TRUE(paced->Paused());
+    paced->Drop("imgCard(1)", "lblFound(0)");
+    EXPECT_TRUE(paced->drops.empty()) << "a drop during a pause is ignored";
+    EXPECT_FALSE(paced->MayDrop("imgCard(1)", "lblFound(0)"));
+    pacer.RunNext();
+    pacer.RunNext();
+    EXPECT_EQ(paced->dealt, (std::vector<int>{1, 2}));
+    pacer.RunNext();
+    EXPECT_FALSE(paced->Paused());
+    paced->Drop("imgCard(1)", "lblFound(0)");
+    EXPECT_EQ(paced->drops.size(), 1u);
+
+    // New Game cancels the steps still to come.
+    paced->Deal(2);
+    paced->MenuCommand("gNewGame");
+    EXPECT_FALSE(paced->Paused());
+    pacer.RunNext();
+    pacer.RunNext();
+    EXPECT_EQ(paced->dealt.size(), 3u);
+}
+
+TEST_F(PacedShell, WithoutAPacerThePausesAreZero) {
+    StartPaced();
+    paced->Deal(3);
+    EXPECT_EQ(paced->dealt, (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(paced->Paused());
 }
 
 TEST_F(Shell, AFirstWonGameShowsTheWinMessage) {

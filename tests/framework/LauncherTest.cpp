@@ -6,6 +6,7 @@
 #include "FakeServices.h"
 #include "Framework.h"
 #include "GameCore.h"
+#include "GameFixtures.h"
 #include "GameIntf.h"
 #include "TempFolder.h"
 

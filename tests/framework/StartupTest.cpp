@@ -3,6 +3,7 @@
 #include "EntryRoutine.h"
 #include "FakeServices.h"
 #include "Framework.h"
+#include "GameFixtures.h"
 #include "GameIntf.h"
 #include "TempFolder.h"
 
@@ -55,12 +56,13 @@ TEST_F(Startup, SoundHandlesFollowTheLoadOrderAndAMissingSoundGivesZero) {
     Framework framework(services, folder.Path());
     ASSERT_EQ(PrepareGame(framework, GameConstantsFor("Lanwick")), 0);
     const SoundHandles& handles = framework.profile.Sounds;
-    EXPECT_EQ(handles.GameOver, 1);
-    EXPECT_EQ(handles.Winner, 0);
-    EXPECT_EQ(handles.DropCard, 3);
-    EXPECT_EQ(handles.DealCard, 4);
-    EXPECT_EQ(handles.Welcome, 5);
-    EXPECT_EQ(handles.Goodbye, 6);
+    EXPECT_EQ(handles("GAMEOVER"), 1);
+    EXPECT_EQ(handles("Winner"), 0);
+    EXPECT_EQ(handles("DROPCARD"), 3);
+    EXPECT_EQ(handles("dealcard"), 4);
+    EXPECT_EQ(handles("WELCOME"), 5);
+    EXPECT_EQ(handles("GOODBYE"), 6);
+    EXPECT_EQ(handles("SPLIT"), 0) << "a sound the game does not load";
 }
 
 TEST_F(Startup, StoredStringsAreRepaired) {

@@ -1,7 +1,8 @@
 #include "NamesGameTest.h"
+#include "GameFixtures.h"
 
 #include "EntryRoutine.h"
-#include "GameTable.h"
+#include "GameConstants.h"
 
 namespace vantrell {
 

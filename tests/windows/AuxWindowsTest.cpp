@@ -11,7 +11,8 @@
 #include "DeckChooser.h"
 #include "FakeServices.h"
 #include "Framework.h"
-#include "GameTable.h"
+#include "GameConstants.h"
+#include "GameFixtures.h"
 #include "HelpText.h"
 #include "HelpWindow.h"
 #include "StatsWindow.h"
@@ -55,7 +56,7 @@ QPoint CentreOf(QWidget& window, const char* name) {
 std::vector<int> BorderedDesigns(DeckChooser& chooser) {
     std::vector<int> bordered;
     for (int i = 0; i < DeckChooser::kDesigns; ++i) {
-        auto* label = Child<QLabel>(chooser, Indexed("lblDeck", i).c_str());
+        auto* label = Child<QLabel>(chooser, Indexed("lblDeck", i).Text().c_str());
         if (label != nullptr && label->frameShape() != QFrame::NoFrame) {
             bordered.push_back(i);
         }

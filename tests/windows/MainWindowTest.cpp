@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "MainWindow.h"
+#include "GameWindow.h"
 
 namespace vantrell {
 namespace {

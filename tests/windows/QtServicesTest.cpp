@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "EmptyGame.h"
 #include "EntryRoutine.h"
 #include "Framework.h"
+#include "GameFixtures.h"
 #include "GameIntf.h"
-#include "MainWindow.h"
+#include "GameWindow.h"
 #include "QtServices.h"
 #include "TempFolder.h"
 
@@ -30,7 +32,8 @@ TEST(QtServicesDeathTest, EndingTheProgramSavesNothing) {
             FillProfile(framework, GameConstantsFor("Lanwick"));
             framework.StartFramework(false);
             DeriveOptions(framework, GameConstantsFor("Lanwick"));
-            MainWindow window(framework);
+            GameWindow window(framework, std::make_unique<EmptyGame>(framework));
+            window.Start();
             window.show();
             SetOption(framework.profile, "F", 2);
             services.EndProgram(3);

@@ -7,12 +7,13 @@
 #include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <utility>
 
 namespace vantrell {
@@ -23,20 +24,42 @@ const QColor kGreen{0x00, 0x80, 0x00};
 
 class RecordingEvents : public TableEvents {
   public:
-    void Click(const std::string& control) override {
-        clicks.push_back(control);
-        if (onClick) {
-            onClick(control);
+    void Handle(const ControlEvent& event) override {
+        const std::string control = event.control.Text();
+        switch (event.kind) {
+            case EventKind::Click:
+                clicks.push_back(control);
+                if (onClick) {
+                    onClick(control);
+                }
+                break;
+            case EventKind::Drop:
+                drops.emplace_back(event.source.Text(), control);
+                break;
+            case EventKind::MouseMove:
+                moves.push_back(control);
+                break;
+            case EventKind::DoubleClick:
+                doubleClicks.push_back(control);
+                break;
+            case EventKind::Change:
+            case EventKind::RowClick:
+                changes.emplace_back(control, event.value);
+                break;
         }
     }
-    void Drop(const std::string& source, const std::string& target) override {
-        drops.emplace_back(source, target);
+    // Every target takes every card unless `legal` names the ones that do.
+    bool MayDrop(const ControlRef& source, const ControlRef& target) const override {
+        (void)source;
+        return !legal || legal->count(target.Text()) > 0;
     }
-    void MouseMove(const std::string& control) override { moves.push_back(control); }
 
     std::vector<std::string> clicks;
     std::vector<std::pair<std::string, std::string>> drops;
     std::vector<std::string> moves;
+    std::vector<std::string> doubleClicks;
+    std::vector<std::pair<std::string, int>> changes;
+    std::optional<std::set<std::string>> legal;
     std::function<void(const std::string&)> onClick;
 };
 
@@ -118,29 +141,37 @@ using Drops = std::vector<std::pair<std::string, std::string>>;
 TEST_F(TableWidgetTest, DragOntoTargetDropsWithSourceNameAtEverySize) {
     for (QSize size : {kDesignSize, kDesignSize * 2}) {
         SCOPED_TRACE(size.width());
-        events = {};
+        events = RecordingEvents();
         Show(size);
-        QSignalSpy forwarded(widget.get(), &TableWidget::EventForwarded);
         const QRect card = widget->ControlRect("imgCard");
         Drag(Centre(card), Centre(widget->ControlRect("lblTarget")));
         EXPECT_EQ(events.drops, (Drops{{"imgCard", "lblTarget"}}));
-        EXPECT_EQ(forwarded.count(), 1);
         EXPECT_TRUE(events.clicks.empty());
         EXPECT_TRUE(widget->LiftedRect().isEmpty());
     }
 }
 
-TEST_F(TableWidgetTest, LiftedCopyFollowsThePointerWhileTheOriginalStays) {
+TEST_F(TableWidgetTest, LiftedCardLeavesItsPlaceAndComesBackAfterAFailedDrop) {
     Show();
     const QRect card = widget->ControlRect("imgCard");
     const QPoint grab = Centre(card);
+    const QPoint corner = card.topLeft() + QPoint(8, 8);
+    const QColor cardColour = PixelOnScreen(corner);
+    ASSERT_NE(cardColour, kGreen);
     QTest::mousePress(widget.get(), Qt::LeftButton, {}, grab);
     QTest::mouseMove(widget.get(), grab + QPoint(40, 10));
-    QTest::mouseMove(widget.get(), grab + QPoint(90, 30));
-    EXPECT_EQ(widget->LiftedRect(), card.translated(90, 30));
-    EXPECT_EQ(widget->ControlRect("imgCard"), card);
+    QTest::mouseMove(widget.get(), grab + QPoint(0, 160));
+    EXPECT_EQ(widget->LiftedRect(), card.translated(0, 160));
+    EXPECT_EQ(PixelOnScreen(corner), kGreen) << "only the lifted card shows, not a copy";
     EXPECT_TRUE(events.moves.empty()) << "no pointer moves are forwarded during a drag";
-    QTest::mouseRelease(widget.get(), Qt::LeftButton, {}, grab + QPoint(90, 30));
+    QTest::mouseRelease(widget.get(), Qt::LeftButton, {}, grab + QPoint(0, 160));
+    QElapsedTimer waited;
+    waited.start();
+    while (!widget->LiftedRect().isEmpty() && waited.elapsed() < 2000) {
+        QTest::qWait(20);
+    }
+    EXPECT_TRUE(events.drops.empty());
+    EXPECT_EQ(PixelOnScreen(corner), cardColour) << "the card is back in its place";
 }
 
 TEST_F(TableWidgetTest, DropOnNoTargetReachesNoneAndTheCopyFliesBack) {
@@ -192,11 +223,9 @@ TEST_F(TableWidgetTest, ClickReachesTheControlPressedAndReleased) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        events = {};
-        QSignalSpy forwarded(widget.get(), &TableWidget::EventForwarded);
+        events = RecordingEvents();
         Drag(c.press, c.release, 1);
         EXPECT_EQ(events.clicks, c.clicks);
-        EXPECT_EQ(forwarded.count(), static_cast<int>(c.clicks.size()));
         EXPECT_TRUE(events.drops.empty());
     }
 }
@@ -241,35 +270,148 @@ TEST_F(TableWidgetTest, HiddenControlsNeitherDrawNorTakeEvents) {
 
     table["imgCard"].visible = false;
     widget->TableChanged();
-    events = {};
+    events = RecordingEvents();
     const QPoint card = Centre(widget->ControlRect("imgCard"));
     Drag(card, Centre(widget->ControlRect("lblTarget")));
     EXPECT_TRUE(events.drops.empty()) << "a hidden picture cannot be lifted";
     EXPECT_TRUE(events.clicks.empty());
-    EXPECT_EQ(widget->ControlAt(card), "");
+    EXPECT_EQ(widget->ControlAt(card), std::nullopt);
 }
 
-TEST_F(TableWidgetTest, DropGoesToTheTopmostTargetUnderThePointer) {
+TEST_F(TableWidgetTest, DropGoesToTheTargetTheCardOverlapsMost) {
+    // lblUpper overlaps lblTarget's lower right part.
     table.Add(LabelControl("lblUpper", 3600, 1200, 2400, 1800, 0xFFFF00, true));
     // A picture that is no target does not hide the targets below it.
     table.Add(PictureControl("imgOnTarget", 3700, 1300, Picture::CardFace(9)));
     Show();
-    const QPoint overlap = MapFromTwips(3900, 1500);
     const QPoint card = Centre(widget->ControlRect("imgCard"));
+    const QPoint grabOffset = card - widget->ControlRect("imgCard").topLeft();
+    const struct {
+        const char* what;
+        QPoint cardTopLeft;  // twips
+        std::optional<std::set<std::string>> legal;
+        Drops drops;
+    } cases[] = {
+        {"mostly over the lower target", MapFromTwips(3300, 600), {}, {{"imgCard", "lblTarget"}}},
+        {"mostly over the upper one", MapFromTwips(4200, 1500), {}, {{"imgCard", "lblUpper"}}},
+        {"the pointer off the target, the card's edge over it",
+         MapFromTwips(2400, 700),
+         {},
+         {{"imgCard", "lblTarget"}}},
+        {"a legal target wins over a larger illegal overlap",
+         MapFromTwips(3300, 600),
+         std::set<std::string>{"lblUpper"},
+         {{"imgCard", "lblUpper"}}},
+        {"no legal overlap: the largest overlap is still told",
+         MapFromTwips(3300, 600),
+         std::set<std::string>{},
+         {{"imgCard", "lblTarget"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        events.drops.clear();
+        events.legal = c.legal;
+        Drag(card, c.cardTopLeft + grabOffset);
+        EXPECT_EQ(events.drops, c.drops);
+    }
 
-    Drag(card, overlap);
-    EXPECT_EQ(events.drops, (Drops{{"imgCard", "lblUpper"}})) << "the later control is on top";
+    table["lblUpper"].enabled = false;
+    events.drops.clear();
+    events.legal.reset();
+    Drag(card, MapFromTwips(4200, 1500) + grabOffset);
+    EXPECT_EQ(events.drops, (Drops{{"imgCard", "lblTarget"}})) << "a disabled target takes none";
+}
 
-    table["lblTarget"].zOrder = 1;
-    widget->TableChanged();
-    events = {};
-    Drag(card, overlap);
-    EXPECT_EQ(events.drops, (Drops{{"imgCard", "lblTarget"}})) << "zOrder raises a control";
+TEST_F(TableWidgetTest, OnlyATargetTheGameWouldTakeLightsUpWhileDragging) {
+    Show();
+    const QPoint card = Centre(widget->ControlRect("imgCard"));
+    const QPoint target = Centre(widget->ControlRect("lblTarget"));
+    for (const bool legal : {true, false}) {
+        SCOPED_TRACE(legal);
+        events.legal = legal ? std::set<std::string>{"lblTarget"} : std::set<std::string>{};
+        QTest::mousePress(widget.get(), Qt::LeftButton, {}, card);
+        QTest::mouseMove(widget.get(), card + QPoint(20, 0));
+        EXPECT_EQ(widget->HighlightedTarget(), std::nullopt) << "not over a target yet";
+        QTest::mouseMove(widget.get(), target);
+        EXPECT_EQ(widget->HighlightedTarget(),
+                  legal ? std::optional<ControlRef>("lblTarget") : std::nullopt);
+        QTest::mouseRelease(widget.get(), Qt::LeftButton, {}, target);
+        EXPECT_EQ(widget->HighlightedTarget(), std::nullopt);
+    }
+}
 
-    table["lblTarget"].enabled = false;
-    events = {};
-    Drag(card, overlap);
-    EXPECT_EQ(events.drops, (Drops{{"imgCard", "lblUpper"}})) << "a disabled target takes none";
+TEST_F(TableWidgetTest, DoubleClickOnADraggableCardIsForwarded) {
+    Show();
+    QTest::mouseDClick(widget.get(), Qt::LeftButton, {}, Centre(widget->ControlRect("imgCard")));
+    QTest::mouseDClick(widget.get(), Qt::LeftButton, {}, Centre(widget->ControlRect("imgStock")));
+    EXPECT_EQ(events.doubleClicks, std::vector<std::string>{"imgCard"});
+    EXPECT_TRUE(events.drops.empty());
+}
+
+TEST_F(TableWidgetTest, AWholeMoveByKeyboard) {
+    table["imgStock"].clickable = true;
+    Show();
+    widget->setFocus();
+    // Reading order: the card, the button... the first stop is the card at the top left.
+    QTest::keyClick(widget.get(), Qt::Key_Tab);
+    EXPECT_EQ(widget->FocusedControl(), std::optional<ControlRef>("imgCard"));
+    QTest::keyClick(widget.get(), Qt::Key_Down);
+    EXPECT_EQ(widget->FocusedControl(), std::optional<ControlRef>("imgStock"));
+    QTest::keyClick(widget.get(), Qt::Key_Space);
+    EXPECT_EQ(events.clicks, std::vector<std::string>{"imgStock"}) << "Space clicks the stock";
+    QTest::keyClick(widget.get(), Qt::Key_Up);
+
+    QTest::keyClick(widget.get(), Qt::Key_Return);
+    EXPECT_EQ(widget->LiftedSource(), std::optional<ControlRef>("imgCard"));
+    EXPECT_EQ(widget->FocusedControl(), std::optional<ControlRef>("lblTarget"))
+        << "the focus goes to the target that would take the card";
+    EXPECT_EQ(widget->HighlightedTarget(), std::optional<ControlRef>("lblTarget"));
+    QTest::keyClick(widget.get(), Qt::Key_Return);
+    EXPECT_EQ(events.drops, (Drops{{"imgCard", "lblTarget"}}));
+    EXPECT_EQ(widget->LiftedSource(), std::nullopt);
+}
+
+TEST_F(TableWidgetTest, EscapePutsTheCardBack) {
+    Show();
+    widget->setFocus();
+    QTest::keyClick(widget.get(), Qt::Key_Tab);
+    QTest::keyClick(widget.get(), Qt::Key_Enter);
+    ASSERT_EQ(widget->LiftedSource(), std::optional<ControlRef>("imgCard"));
+    QTest::keyClick(widget.get(), Qt::Key_Escape);
+    EXPECT_EQ(widget->LiftedSource(), std::nullopt);
+    EXPECT_EQ(widget->FocusedControl(), std::optional<ControlRef>("imgCard"));
+
+    const QPoint card = Centre(widget->ControlRect("imgCard"));
+    QTest::mousePress(widget.get(), Qt::LeftButton, {}, card);
+    QTest::mouseMove(widget.get(), card + QPoint(30, 0));
+    QTest::mouseMove(widget.get(), Centre(widget->ControlRect("lblTarget")));
+    QTest::keyClick(widget.get(), Qt::Key_Escape);
+    QTest::mouseRelease(widget.get(), Qt::LeftButton, {}, Centre(widget->ControlRect("lblTarget")));
+    EXPECT_TRUE(events.drops.empty()) << "Esc during a drag sends the card home";
+}
+
+TEST_F(TableWidgetTest, ValueControlsSendTheirNewValue) {
+    Control check = PlacedControl("chkNoShow", ControlKind::CheckBox, 600, 5400, 1800, 300);
+    check.kind = ControlKind::CheckBox;
+    table.Add(check);
+    Control bar = PlacedControl("hsbBet", ControlKind::ScrollBar, 3000, 5400, 3000, 255);
+    bar.kind = ControlKind::ScrollBar;
+    bar.minimum = 0;
+    bar.maximum = 100;
+    bar.value = 50;
+    bar.smallChange = 5;
+    bar.largeChange = 20;
+    table.Add(bar);
+    Show();
+    ClickAt(Centre(widget->ControlRect("chkNoShow")));
+    const QRect barRect = widget->ControlRect("hsbBet");
+    ClickAt(QPoint(barRect.left() + 2, barRect.center().y()));
+    ClickAt(QPoint(barRect.right() - 2, barRect.center().y()));
+    ClickAt(QPoint(barRect.left() + barRect.width() / 4, barRect.center().y()));
+    EXPECT_EQ(events.changes,
+              (std::vector<std::pair<std::string, int>>{
+                  {"chkNoShow", 1}, {"hsbBet", 45}, {"hsbBet", 55}, {"hsbBet", 30}}));
+    EXPECT_TRUE(events.clicks.empty());
 }
 
 TEST_F(TableWidgetTest, DisabledControlsTakeNoClicks) {
@@ -287,11 +429,9 @@ TEST_F(TableWidgetTest, RedrawsWhatTheModelChangedInItsHandler) {
     Show();
     const QPoint label = Centre(widget->ControlRect("lblOther")) + QPoint(0, 40);
     EXPECT_EQ(PixelOnScreen(label), QColor(0xFF, 0, 0));
-    // The model changes the table through a pointer, which leaves the changed flag alone.
     events.onClick = [this](const std::string&) { table.Find("lblOther")->backColor = 0x0000FF; };
     ClickAt(Centre(widget->ControlRect("imgStock")));
     EXPECT_EQ(PixelOnScreen(label), QColor(0, 0, 0xFF));
-    EXPECT_FALSE(table.changed);
 
     table.Find("lblOther")->visible = false;
     widget->TableChanged();

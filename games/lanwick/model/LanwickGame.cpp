@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "CardDeck.h"
+#include "Format.h"
 #include "LanwickHelp.h"
-#include "LanwickTable.h"
 
 namespace vantrell {
 
@@ -14,13 +14,13 @@ namespace {
 
 const std::string kUndoOffer = "Click here to UNDO the last deal";
 
-std::string StockUp(int i) {
+ControlRef StockUp(int i) {
     return Indexed("imgStockUp", i);
 }
-std::string PileCard(int pile) {
+ControlRef PileCard(int pile) {
     return Indexed("imgPileCard", pile);
 }
-std::string FoundationCard(int row, int position) {
+ControlRef FoundationCard(int row, int position) {
     return Indexed("imgCard", kRowCards * row + position);
 }
 
@@ -28,6 +28,10 @@ std::string FoundationCard(int row, int position) {
 
 LanwickGame::LanwickGame(Framework& framework) : GameShell(framework) {
     AddLanwickControls(table);
+    OnClick("imgBack", [this] { StockClick(); });
+    OnClick("imgDone", [this] { StockClick(); });
+    OnClick("lblUndo", [this] { UndoClick(); });
+    OnClick("cmdSort", [this] { SortClick(); });
 }
 
 std::vector<std::string> LanwickGame::HelpLines() const {
@@ -39,9 +43,9 @@ void LanwickGame::ShowGameDisplays() {
     ShowScoreSoFar();
 }
 
-void LanwickGame::GameStart() {
+void LanwickGame::GameStart(const std::string& kind) {
+    (void)kind;
     GameEnded = false;
-    state.LayoutPending = true;
     GameInProgress = false;
     profile.Current().Score = 52;
     BoardInit();
@@ -51,52 +55,54 @@ void LanwickGame::GameStart() {
 
 void LanwickGame::BoardInit() {
     state = LanwickState{};
-    for (int i = 0; i < kRows * kRowCards; ++i) {
-        ClearPicture(Indexed("imgCard", i));
-        SetVisible(Indexed("imgCard", i), false);
-    }
-    for (int pile = 0; pile < kPiles; ++pile) {
-        SetVisible(Indexed("imgPile", pile), false);
-        ClearPicture(PileCard(pile));
-        SetDraggable(PileCard(pile), false);
-        table[PileCard(pile)].border = Border::FixedSingle;
-    }
-    ClearWastePictures();
-    SetLabel("lblUndo", "");
     ShowNames();
-    SetLabel("lblStatus", "Now Playing");
-    for (const char* hidden : {"lblYourScore", "lblPlScore", "lblYouWin"}) {
-        SetVisible(hidden, false);
-    }
-    ShowStock(true);
+    ClearEndDisplays();
     ShowScoreSoFar();
 }
 
-void LanwickGame::GameClick(const std::string& control) {
-    if (control == "imgBack" || control == "imgDone") {
-        StockClick();
-    } else if (control == "lblUndo") {
-        UndoClick();
-    } else if (control == "cmdSort") {
-        SortClick();
-    }
-}
-
-void LanwickGame::GameDrop(const std::string& source, const std::string& target) {
-    const std::string tag = DragTag(source);
+void LanwickGame::GameDrop(const ControlRef& source, const ControlRef& target) {
+    const std::optional<CardSource> from = SourceOf(source);
     const std::optional<int> row = DropRow(target);
     // Only a picture that can be lifted has a card to play.
-    if (tag.empty() || !row || !table[source].draggable) {
+    if (!from || !row || LiftableCard(*from) == kNoCard) {
         return;
     }
-    DropOnFoundation(tag, *row);
+    DropOnFoundation(*from, *row);
+}
+
+bool LanwickGame::GameMayDrop(const ControlRef& source, const ControlRef& target) const {
+    const std::optional<CardSource> from = SourceOf(source);
+    const std::optional<int> row = DropRow(target);
+    if (!from || !row) {
+        return false;
+    }
+    const CardCode card = LiftableCard(*from);
+    return card != kNoCard && state.LegalMove(*row, SuitOf(card), PipOf(card));
+}
+
+std::vector<ControlRef> LanwickGame::Foundations() const {
+    std::vector<ControlRef> rows;
+    for (int row = 0; row < kRows; ++row) {
+        rows.push_back(Indexed("lblFound", row));
+    }
+    return rows;
+}
+
+CardCode LanwickGame::LiftableCard(const CardSource& source) const {
+    if (state.LayoutPending || GameEnded) {
+        return kNoCard;
+    }
+    if (source.fromPile) {
+        return state.ExposedCard(source.index);
+    }
+    return source.index == state.WasteShown - 1 ? state.WastePictureCard(source.index) : kNoCard;
 }
 
 void LanwickGame::StockClick() {
     if (state.LayoutPending) {
         DealLayout();
     }
-    ClearWastePictures();
+    state.WasteShown = 0;
     if (state.StockLeft > 0) {
         DealThree();
     } else {
@@ -109,21 +115,11 @@ void LanwickGame::DealLayout() {
     state.LayoutPending = false;
     state.PlayedSincePass = false;
     GameInProgress = true;
-    SetVisible("lblStart", false);
-    SetVisible("lblNowPlaying", false);
-    for (int row = 0; row < kRows; ++row) {
-        SetLabel(Indexed("lblFound", row), "");
-    }
-    for (int pile = 0; pile < kPiles; ++pile) {
-        SetVisible(Indexed("imgPile", pile), true);
-        table[PileCard(pile)].border = Border::None;
-    }
+    introShown_ = false;
     for (int pile = 0; pile < kPiles; ++pile) {
         for (int row = kPileCards - 1; row >= 0; --row) {
             state.Tableau[row][pile] = DealCard();
         }
-        ShowCard(PileCard(pile), state.Tableau[0][pile]);
-        SetDraggable(PileCard(pile), true);
     }
     PlaceOnFoundation(0, DealCard());
     state.BaseRank = PipOf(state.FoundationCards[0][0]);
@@ -138,28 +134,18 @@ void LanwickGame::DealLayout() {
 }
 
 void LanwickGame::DealThree() {
-    if (++state.DealsSincePlay == 2) {
-        SetLabel("lblUndo", kUndoOffer);
-    }
-    PlayIfSoundOn(profile.Sounds.DealCard);
+    ++state.DealsSincePlay;
+    PlayIfSoundOn("DEALCARD");
     const int n = std::min(kDealSize, state.StockLeft);
     for (int i = 0; i < n; ++i) {
-        const CardCode card = state.Stock[state.StockNext++];
-        state.Waste[state.WasteCount++] = card;
-        ShowCard(StockUp(i), card);
-        BringToFront(StockUp(i));
+        state.Waste[state.WasteCount++] = state.Stock[state.StockNext++];
     }
-    SetDraggable(StockUp(n - 1), true);
-    BringToFront(StockUp(n - 1));
+    state.WasteShown = n;
     state.StockLeft -= n;
-    if (state.StockLeft == 0) {
-        ShowStock(false);
-    }
 }
 
 void LanwickGame::Reform() {
     state.DealsSincePlay = 0;
-    SetLabel("lblUndo", "");
     if (state.WasteCount == 0) {
         return;
     }
@@ -170,24 +156,18 @@ void LanwickGame::Reform() {
     state.StockLeft = state.WasteCount;
     state.WasteCount = 0;
     state.StockNext = 0;
-    ShowStock(true);
 }
 
 void LanwickGame::UndoClick() {
-    if (table["lblUndo"].text.empty()) {
+    if (!state.UndoOffered() || state.LayoutPending) {
         return;
     }
-    int shown = 0;
-    for (int i = 0; i < kDealSize && shown == 0; ++i) {
-        if (table[StockUp(i)].draggable) {
-            shown = i + 1;
-        }
-    }
+    const int shown = state.WasteShown;
     if (shown == 0 || shown > state.WasteCount) {
         return;
     }
     TakeBackDeal(shown);
-    ClearWastePictures();
+    state.WasteShown = 0;
     CountDownDeals();
     if (state.StockNext < kDealSize || state.WasteCount < kDealSize) {
         return;
@@ -203,22 +183,17 @@ void LanwickGame::TakeBackDeal(int cards) {
     state.WasteCount -= cards;
     state.StockLeft += cards;
     std::fill(state.Waste.begin() + state.WasteCount, state.Waste.end(), kNoCard);
-    ShowStock(true);
 }
 
 void LanwickGame::CountDownDeals() {
-    if (state.DealsSincePlay-- < 3) {
-        SetLabel("lblUndo", "");
-    }
+    --state.DealsSincePlay;
 }
 
-void LanwickGame::DropOnFoundation(const std::string& tag, int row) {
-    if (tag.empty() || row < 0 || row >= kRows) {
+void LanwickGame::DropOnFoundation(const CardSource& source, int row) {
+    if (row < 0 || row >= kRows) {
         return;
     }
-    const bool fromPile = tag.find("PILE") != std::string::npos;
-    const int index = tag.back() - '0';
-    const CardCode card = fromPile ? state.ExposedCard(index) : state.LastWasteCard();
+    const CardCode card = LiftableCard(source);
     if (card == kNoCard) {
         return;
     }
@@ -227,54 +202,27 @@ void LanwickGame::DropOnFoundation(const std::string& tag, int row) {
         return;
     }
     state.PlayedSincePass = true;
-    PlayIfSoundOn(profile.Sounds.DropCard);
+    PlayIfSoundOn("DROPCARD");
     state.DealsSincePlay = 0;
-    SetLabel("lblUndo", "");
-    if (fromPile) {
-        AfterPlayFromPile(index);
+    if (source.fromPile) {
+        ++state.PileDepth[source.index];
     } else {
-        AfterPlayFromWaste(index);
+        AfterPlayFromWaste();
     }
     PlaceOnFoundation(row, card);
     LowerScore();
     EndIfOver();
 }
 
-void LanwickGame::AfterPlayFromPile(int pile) {
-    ClearPicture(PileCard(pile));
-    const int depth = ++state.PileDepth[pile];
-    if (depth == kPileCards) {
-        table[PileCard(pile)].border = Border::FixedSingle;
-        SetDraggable(PileCard(pile), false);
-        return;
-    }
-    ShowCard(PileCard(pile), state.ExposedCard(pile));
-    if (depth == kPileCards - 1) {
-        SetVisible(Indexed("imgPile", pile), false);
-    }
-}
-
-void LanwickGame::AfterPlayFromWaste(int picture) {
-    ClearPicture(StockUp(picture));
-    SetDraggable(StockUp(picture), false);
+// The picture under the played one becomes the top; when the last of the deal's pictures
+// was played, the first shows the waste card below it.
+void LanwickGame::AfterPlayFromWaste() {
     state.Waste[--state.WasteCount] = kNoCard;
-    if (picture == 0) {
-        if (state.WasteCount == 0) {
-            return;
-        }
-        ShowCard(StockUp(0), state.LastWasteCard());
-    }
-    const int top = std::max(picture - 1, 0);
-    SetDraggable(StockUp(top), true);
-    BringToFront(StockUp(top));
+    state.WasteShown = std::min(std::max(state.WasteShown - 1, 1), state.WasteCount);
 }
 
 void LanwickGame::PlaceOnFoundation(int row, CardCode card) {
     const int position = state.FoundationCount[row]++;
-    const std::string picture = FoundationCard(row, position);
-    ShowCard(picture, card);
-    SetVisible(picture, true);
-    table[picture].border = Border::None;
     state.FoundationCards[row][position] = card;
     state.FoundationSuit[row] = SuitOf(card);
 }
@@ -304,58 +252,66 @@ void LanwickGame::EndIfOver() {
     }
 }
 
-void LanwickGame::GameEndSteps() {
-    for (int pile = 0; pile < kPiles; ++pile) {
-        SetDraggable(PileCard(pile), false);
-    }
-    for (int i = 0; i < kDealSize; ++i) {
-        SetDraggable(StockUp(i), false);
-    }
-}
-
 void LanwickGame::SortClick() {
     for (int row = 0; row < kRows; ++row) {
-        const int last = state.FoundationCount[row] - 1;
-        SortCards(last, state.FoundationCards, row);
-        for (int k = 1; k <= last; ++k) {
-            ClearPicture(FoundationCard(row, k));
-            ShowCard(FoundationCard(row, k), state.FoundationCards[row][k]);
-        }
+        SortCards(state.FoundationCount[row] - 1, state.FoundationCards, row);
     }
-}
-
-void LanwickGame::ShowStock(bool cardsLeft) {
-    SetVisible("imgDone", !cardsLeft);
-    SetVisible("imgDeck", cardsLeft);
-    SetVisible("imgBack", cardsLeft);
-}
-
-void LanwickGame::ClearWastePictures() {
-    for (int i = 0; i < kDealSize; ++i) {
-        ClearPicture(StockUp(i));
-        SetDraggable(StockUp(i), false);
-    }
-}
-
-void LanwickGame::ShowCard(const std::string& picture, CardCode card) {
-    table[picture].picture = Picture::CardFace(FaceNumber(card));
-}
-
-void LanwickGame::ClearPicture(const std::string& picture) {
-    table[picture].picture = Picture::Nothing();
-}
-
-void LanwickGame::SetDraggable(const std::string& picture, bool draggable) {
-    table[picture].draggable = draggable;
-}
-
-void LanwickGame::BringToFront(const std::string& picture) {
-    table[picture].zOrder = ++frontmost_;
 }
 
 CardCode LanwickGame::DealCard() {
     const int number = Deck->Deal();
     return number >= 1 && number <= 52 ? CardFromNumber(number) : kNoCard;
+}
+
+void LanwickGame::Render() {
+    SetVisible("lblStart", introShown_);
+    SetVisible("lblNowPlaying", introShown_);
+    SetLabel("lblUndo", !state.LayoutPending && state.UndoOffered() ? kUndoOffer : "");
+    RenderFoundations();
+    RenderTableau();
+    RenderStockAndWaste();
+}
+
+void LanwickGame::RenderFoundations() {
+    for (int row = 0; row < kRows; ++row) {
+        SetLabel(Indexed("lblFound", row),
+                 introShown_ ? "Foundation For Suit " + std::to_string(row + 1) : "");
+        for (int k = 0; k < kRowCards; ++k) {
+            const bool placed = k < state.FoundationCount[row];
+            ShowCard(FoundationCard(row, k), placed ? state.FoundationCards[row][k] : kNoCard);
+            SetVisible(FoundationCard(row, k), placed);
+        }
+    }
+}
+
+void LanwickGame::RenderTableau() {
+    for (int pile = 0; pile < kPiles; ++pile) {
+        const bool dealt = !state.LayoutPending;
+        const CardCode exposed = dealt ? state.ExposedCard(pile) : kNoCard;
+        Control& card = table[PileCard(pile)];
+        ShowCard(PileCard(pile), exposed);
+        card.border = exposed == kNoCard ? Border::FixedSingle : Border::None;
+        card.draggable = LiftableCard({true, pile}) != kNoCard;
+        SetVisible(Indexed("imgPile", pile), dealt && state.PileDepth[pile] < kPileCards - 1);
+    }
+}
+
+void LanwickGame::RenderStockAndWaste() {
+    const bool cardsLeft = state.LayoutPending || state.StockLeft > 0;
+    SetVisible("imgDone", !cardsLeft);
+    SetVisible("imgDeck", cardsLeft);
+    SetVisible("imgBack", cardsLeft);
+    table["imgBack"].toolTip = state.LayoutPending ? "" : CardsLeftText(state.StockLeft);
+    for (int i = 0; i < kDealSize; ++i) {
+        ShowCard(StockUp(i), state.WastePictureCard(i));
+        table[StockUp(i)].draggable = LiftableCard({false, i}) != kNoCard;
+        table[StockUp(i)].zOrder = i + 1;
+    }
+}
+
+void LanwickGame::ShowCard(const ControlRef& picture, CardCode card) {
+    table[picture].picture =
+        card == kNoCard ? Picture::Nothing() : Picture::CardFace(FaceNumber(card));
 }
 
 }  // namespace vantrell

@@ -5,34 +5,39 @@
 
 #include "GameShell.h"
 #include "LanwickState.h"
+#include "LanwickTable.h"
 
 namespace vantrell {
 
-// Lanwick: the base-card patience. Driven by the table's clicks and drops; the window
-// draws `table` after each of them.
+// Lanwick: the base-card patience. Driven by the table's clicks and drops; every change
+// goes into `state`, and Render shows it on the table.
 class LanwickGame : public GameShell {
   public:
     explicit LanwickGame(Framework& framework);
 
     lanwick::LanwickState state;
 
-    void GameStart() override;
+    void GameStart(const std::string& kind) override;
     void BoardInit();
     // Click on imgBack or imgDone: the layout when pending, then a deal of three or a reform.
     void StockClick();
     void UndoClick();
-    // A card dragged from the picture with this tag dropped on foundation row f.
-    void DropOnFoundation(const std::string& tag, int row);
+    // The card lifted from source dropped on foundation row.
+    void DropOnFoundation(const lanwick::CardSource& source, int row);
     void SortClick();
     bool IsGameOver() const;
+    // The card that source would lift now; kNoCard when it holds none that can move.
+    lanwick::CardCode LiftableCard(const lanwick::CardSource& source) const;
 
     std::vector<std::string> HelpLines() const override;
 
   protected:
+    void Render() override;
     void ShowGameDisplays() override;
-    void GameEndSteps() override;
-    void GameClick(const std::string& control) override;
-    void GameDrop(const std::string& source, const std::string& target) override;
+    void GameDrop(const ControlRef& source, const ControlRef& target) override;
+    bool GameMayDrop(const ControlRef& source, const ControlRef& target) const override;
+    std::vector<ControlRef> Foundations() const override;
+    bool NowPlayingShown() const override { return introShown_; }
     std::vector<std::string> SchemeButtons() const override {
         return {"cmdNewGame", "cmdExit", "cmdSort"};
     }
@@ -43,21 +48,19 @@ class LanwickGame : public GameShell {
     void Reform();
     void TakeBackDeal(int cards);
     void CountDownDeals();
-    void ShowStock(bool cardsLeft);
-    void ClearWastePictures();
-    void AfterPlayFromPile(int pile);
-    void AfterPlayFromWaste(int picture);
+    void AfterPlayFromWaste();
     void PlaceOnFoundation(int row, lanwick::CardCode card);
     void LowerScore();
     void EndIfOver();
-
-    void ShowCard(const std::string& picture, lanwick::CardCode card);
-    void ClearPicture(const std::string& picture);
-    void SetDraggable(const std::string& picture, bool draggable);
-    void BringToFront(const std::string& picture);
     lanwick::CardCode DealCard();
 
-    int frontmost_ = 0;
+    void RenderFoundations();
+    void RenderTableau();
+    void RenderStockAndWaste();
+    void ShowCard(const ControlRef& picture, lanwick::CardCode card);
+
+    // The opening captions show until the first layout of the run is dealt.
+    bool introShown_ = true;
 };
 
 }  // namespace vantrell

@@ -12,6 +12,13 @@ CardCode LanwickState::LastWasteCard() const {
     return WasteCount > 0 ? Waste[WasteCount - 1] : kNoCard;
 }
 
+CardCode LanwickState::WastePictureCard(int picture) const {
+    if (picture < 0 || picture >= WasteShown) {
+        return kNoCard;
+    }
+    return Waste[WasteCount - WasteShown + picture];
+}
+
 int LanwickState::CardsOnFoundations() const {
     int cards = 0;
     for (int count : FoundationCount) {

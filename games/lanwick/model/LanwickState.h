@@ -34,6 +34,8 @@ struct LanwickState {
     bool PlayedSincePass = false;
     int DealsSincePlay = 0;
     bool LayoutPending = true;
+    // How many waste pictures show a card: the last cards of the waste, the top one playable.
+    int WasteShown = 0;
 
     bool PileEmpty(int pile) const { return PileDepth[pile] >= kPileCards; }
     // The pile's exposed card, or kNoCard when the pile is empty.
@@ -41,6 +43,10 @@ struct LanwickState {
     // The playable waste card, or kNoCard when the waste is empty.
     CardCode LastWasteCard() const;
     int CardsOnFoundations() const;
+    // The card waste picture i shows, kNoCard for none.
+    CardCode WastePictureCard(int picture) const;
+    // The last deal can be taken back once two deals were made without a play.
+    bool UndoOffered() const { return DealsSincePlay >= 2; }
 
     // The row that would take a card of this suit and pip: the row of its suit, else the
     // first unused row for a card of the base rank; -1 when there is none.

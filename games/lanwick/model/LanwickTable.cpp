@@ -1,7 +1,5 @@
 #include "LanwickTable.h"
 
-#include <cctype>
-
 #include "LanwickState.h"
 
 namespace vantrell::lanwick {
@@ -20,8 +18,8 @@ FontSpec Font(double points, bool bold = true, bool italic = false) {
     return font;
 }
 
-Control PictureControl(std::string name, int left, int top, int width, int height) {
-    return PlacedControl(std::move(name), ControlKind::Picture, left, top, width, height);
+Control PictureControl(const ControlRef& name, int left, int top, int width, int height) {
+    return PlacedControl(name, ControlKind::Picture, left, top, width, height);
 }
 
 struct LabelSpec {
@@ -87,7 +85,8 @@ void AddFoundations(Table& table) {
         const std::string caption = "Foundation For Suit " + std::to_string(row + 1);
         Control label = LabelControl({"", kFoundationLeft, kRowTop[row], 4755, 1515, "", Font(18),
                                       0x000000, Align::Center, Border::FixedSingle});
-        label.name = Indexed("lblFound", row);
+        label.name = "lblFound";
+        label.index = row;
         label.text = caption;
         label.dropTarget = true;
         table.Add(label);
@@ -162,38 +161,22 @@ void AddLanwickControls(Table& table) {
     AddTableau(table);
 }
 
-std::optional<int> ArrayIndex(const std::string& control, const std::string& array) {
-    const std::size_t size = array.size();
-    if (control.size() < size + 3 || control.compare(0, size, array) != 0 || control[size] != '(' ||
-        control.back() != ')') {
-        return std::nullopt;
+std::optional<CardSource> SourceOf(const ControlRef& control) {
+    if (control.name == "imgStockUp" && control.index >= 0 && control.index < kDealSize) {
+        return CardSource{false, control.index};
     }
-    int index = 0;
-    for (std::size_t i = size + 1; i + 1 < control.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(control[i])) || index > 1000) {
-            return std::nullopt;
-        }
-        index = index * 10 + (control[i] - '0');
+    if (control.name == "imgPileCard" && control.index >= 0 && control.index < kPiles) {
+        return CardSource{true, control.index};
     }
-    return index;
+    return std::nullopt;
 }
 
-std::string DragTag(const std::string& control) {
-    if (const auto i = ArrayIndex(control, "imgStockUp"); i && *i < kDealSize) {
-        return "UPSTOCK" + std::to_string(*i);
+std::optional<int> DropRow(const ControlRef& control) {
+    if (control.name == "lblFound" && control.index >= 0 && control.index < kRows) {
+        return control.index;
     }
-    if (const auto p = ArrayIndex(control, "imgPileCard"); p && *p < kPiles) {
-        return "PILE" + std::to_string(*p);
-    }
-    return {};
-}
-
-std::optional<int> DropRow(const std::string& control) {
-    if (const auto row = ArrayIndex(control, "lblFound"); row && *row < kRows) {
-        return row;
-    }
-    if (const auto card = ArrayIndex(control, "imgCard"); card && *card < kRows * kRowCards) {
-        return *card / kRowCards;
+    if (control.name == "imgCard" && control.index >= 0 && control.index < kRows * kRowCards) {
+        return control.index / kRowCards;
     }
     return std::nullopt;
 }

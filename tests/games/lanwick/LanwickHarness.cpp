@@ -5,7 +5,7 @@
 
 #include "CardDeck.h"
 #include "EntryRoutine.h"
-#include "GameTable.h"
+#include "GameFixtures.h"
 
 namespace vantrell::lanwick {
 namespace {

@@ -17,8 +17,7 @@ constexpr QSize kDesignSize{632, 434};
 
 class NoEvents : public TableEvents {
   public:
-    void Click(const std::string&) override {}
-    void Drop(const std::string&, const std::string&) override {}
+    void Handle(const ControlEvent&) override {}
 };
 
 Control Picture_(const std::string& name, int left, int top, int width, int height,

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace vantrell {
 
-// The constants that a game's entry routine puts into the profile.
+// The constants that a game's entry routine puts into the profile. Each game keeps its
+// own in its folder.
 struct GameConstants {
     std::string GameName;
     std::string Version;  // without the trailing "R"
@@ -26,8 +26,10 @@ struct GameConstants {
     bool ReadsRulesVariant = false;    // settings position 8
 };
 
-const std::vector<GameConstants>& AllGames();
-// The game of that name (exact); throws std::out_of_range for an unknown name.
-const GameConstants& GameConstantsFor(std::string_view gameName);
+// The constants every patience game shares, with the files named after the game: the
+// contribution "$5", "<name>.exe", ".txt", ".ini", ".Dat", the game string "ZZ" and the
+// sounds of the common game-over flow and of dealing and dropping cards.
+GameConstants PatienceConstants(const std::string& name, std::string version, std::string code,
+                                std::string notice, std::string attributes, std::string settings);
 
 }  // namespace vantrell

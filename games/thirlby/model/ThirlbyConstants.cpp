@@ -1,0 +1,22 @@
+#include "ThirlbyConstants.h"
+
+namespace vantrell {
+
+namespace {
+
+GameConstants MakeThirlbyConstants() {
+    GameConstants game = PatienceConstants("Thirlby", "v1.1", "TB11F",
+                                           "Thirlby Solitaire (c) 1997-2026", "SACL11NXMCNE0000",
+                                           "1SD01H00");
+    game.ReadsRulesVariant = true;
+    return game;
+}
+
+}  // namespace
+
+const GameConstants& ThirlbyConstants() {
+    static const GameConstants constants = MakeThirlbyConstants();
+    return constants;
+}
+
+}  // namespace vantrell
