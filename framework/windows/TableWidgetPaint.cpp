@@ -117,7 +117,7 @@ void TableWidget::DrawMarks(QPainter& painter) const {
             painter.drawRoundedRect(rect, radius, radius);
         }
     }
-    if (focus_ && focusShown_ && hasFocus()) {
+    if (focus_ && focusShown_) {
         const Control* focused = table_.Find(*focus_);
         if (focused != nullptr && focused->visible) {
             const QRectF rect = QRectF(RectOf(*focused)).adjusted(-line, -line, line, line);
