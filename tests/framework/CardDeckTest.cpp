@@ -38,6 +38,14 @@ std::string StateText(int type, int hold, int current, const std::string& cards)
     return header + cards;
 }
 
+std::vector<int> Deals(CardDeck& deck, int count) {
+    std::vector<int> cards;
+    for (int i = 0; i < count; ++i) {
+        cards.push_back(deck.Deal());
+    }
+    return cards;
+}
+
 std::string UndealtCards(const CardDeck& deck) {
     return deck.DeckState().substr(25);
 }
@@ -519,25 +527,16 @@ TEST(CardDeckScript, SeededDeckReplaysItsDealAfterShuffle) {
     SeededRandom second(31);
     CardDeck a(first);
     CardDeck b(second);
-    std::vector<int> dealsA;
-    std::vector<int> dealsB;
     a.NewDeal();
     a.Shuffle();
-    for (int i = 0; i < 52; ++i) {
-        dealsA.push_back(a.Deal());
-        dealsB.push_back(b.Deal());
-    }
-    EXPECT_EQ(dealsA, dealsB);
+    const std::vector<int> dealt = Deals(a, 52);
+    EXPECT_EQ(dealt, Deals(b, 52));
 
-    // The same seed again gives the same game again, shuffled or not.
+    // The same seed again gives the same game again.
     first.Seed(31);
     a.NewDeal();
     a.Shuffle();
-    std::vector<int> replay;
-    for (int i = 0; i < 52; ++i) {
-        replay.push_back(a.Deal());
-    }
-    EXPECT_EQ(replay, dealsA);
+    EXPECT_EQ(Deals(a, 52), dealt);
 }
 
 TEST(CardDeckStatistics, FirstCardIsUniform) {
@@ -569,26 +568,14 @@ TEST(CardDeckStatistics, DeckDrawsFromTheSharedGeneratorAndShuffleReseedsIt) {
     second.Seed(1);
     CardDeck a(first);
     CardDeck b(second);
-    std::vector<int> dealsA;
-    std::vector<int> dealsB;
-    for (int i = 0; i < 20; ++i) {
-        dealsA.push_back(a.Deal());
-        dealsB.push_back(b.Deal());
-    }
-    EXPECT_EQ(dealsA, dealsB);
+    EXPECT_EQ(Deals(a, 20), Deals(b, 20));
 
     a.NewDeal();
     b.NewDeal();
     first.Seed(1);
     second.Seed(1);
     a.Shuffle();
-    dealsA.clear();
-    dealsB.clear();
-    for (int i = 0; i < 20; ++i) {
-        dealsA.push_back(a.Deal());
-        dealsB.push_back(b.Deal());
-    }
-    EXPECT_NE(dealsA, dealsB);
+    EXPECT_NE(Deals(a, 20), Deals(b, 20));
 }
 
 }  // namespace
