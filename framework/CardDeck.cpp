@@ -34,12 +34,6 @@ constexpr std::array<Pack, 10> kPacks{{
 constexpr int kNinesUpPackType = 6;
 constexpr int kNinesUpSuitLength = 6;
 constexpr std::array<int, kNinesUpSuitLength> kNinesUpPips{9, 10, 11, 12, 13, 1};
-constexpr int kSuitLength = 13;
-
-constexpr std::array<const char*, 13> kPipNames{"Ace",  "Two",   "Three", "Four", "Five",
-                                                "Six",  "Seven", "Eight", "Nine", "Ten",
-                                                "Jack", "Queen", "King"};
-constexpr std::array<const char*, 4> kSuitNames{"Spade", "Heart", "Diamond", "Club"};
 constexpr const char* kJokerName = "Joker";
 
 std::optional<Pack> PackOfType(int type) {
@@ -82,44 +76,6 @@ bool IsCardOfPack(int card, const Pack& pack) {
     return (card == 0 && pack.jokerCount > 0) || (card >= 1 && card <= pack.blockSize);
 }
 
-// Card number for a fixed-card name ("KH", "10s", "as"), or 0 when the name names no
-// card that can be dealt: a joker (one character), an unknown suit or no pip.
-int FixedCardNumber(const std::string& name) {
-    const std::size_t length = CharacterCount(name);
-    if (length < 2) {
-        return 0;
-    }
-    const std::string upper = UpperCase(name);
-    const auto suitLetter = std::string_view("SHDC").find(upper.back());
-    if (suitLetter == std::string_view::npos) {
-        return 0;
-    }
-    const int suit = static_cast<int>(suitLetter) + 1;
-    int pip = 10;  // "10H" and any other longer name
-    if (length == 2) {
-        switch (upper.front()) {
-            case 'A':
-                pip = 1;
-                break;
-            case 'J':
-                pip = 11;
-                break;
-            case 'Q':
-                pip = 12;
-                break;
-            case 'K':
-                pip = 13;
-                break;
-            default:
-                pip = static_cast<int>(NumericValue(upper.substr(0, 1)));
-        }
-    }
-    if (pip < 1) {
-        return 0;
-    }
-    return pip + kSuitLength * suit - kSuitLength;
-}
-
 std::string ZeroPadded(int value, int width) {
     std::array<char, 16> text{};
     std::snprintf(text.data(), text.size(), "%0*d", width, value);
@@ -128,12 +84,12 @@ std::string ZeroPadded(int value, int width) {
 
 }  // namespace
 
-CardDeck::CardDeck(RandomGenerator& random) : random_(random) {
+CardDeck::CardDeck(RandomSource& random) : random_(random) {
     OpenPack(1);
 }
 
 int CardDeck::CardsLeft() const {
-    return std::max(static_cast<int>(deckCards_.size()) - holdCount_, 0);
+    return static_cast<int>(deckCards_.size()) - holdCount_;
 }
 
 void CardDeck::SetHoldCount(int count) {
@@ -170,14 +126,14 @@ int CardDeck::CardPip() const {
     if (deckType_ == kNinesUpPackType) {
         return kNinesUpPips[static_cast<std::size_t>((currentCard_ - 1) % kNinesUpSuitLength)];
     }
-    return (currentCard_ - 1) % kSuitLength + 1;
+    return Card::FromNumber(currentCard_).pip;
 }
 
 int CardDeck::CardSuit() const {
     if (const std::optional<int> none = NoPipOrSuit()) {
         return *none;
     }
-    const int suitLength = deckType_ == kNinesUpPackType ? kNinesUpSuitLength : kSuitLength;
+    const int suitLength = deckType_ == kNinesUpPackType ? kNinesUpSuitLength : kSuitCards;
     return (currentCard_ - 1) / suitLength + 1;
 }
 
@@ -185,25 +141,18 @@ std::string CardDeck::Cardx() const {
     if (currentCard_ == 0) {
         return kJokerName;
     }
-    const int pip = CardPip();
-    const int suit = CardSuit();
-    if (pip < 1 || suit < 1) {
-        return {};
-    }
-    return CardPipx() + " of " + CardSuitx() + "s";
+    return Card{CardSuit(), CardPip()}.Name();
 }
 
 std::string CardDeck::CardPipx() const {
     if (currentCard_ == 0) {
         return kJokerName;
     }
-    const int pip = CardPip();
-    return pip < 1 ? std::string() : kPipNames[static_cast<std::size_t>(pip - 1)];
+    return std::string(PipName(CardPip()));
 }
 
 std::string CardDeck::CardSuitx() const {
-    const int suit = CardSuit();
-    return suit < 1 ? std::string() : kSuitNames[static_cast<std::size_t>(suit - 1)];
+    return std::string(SuitName(CardSuit()));
 }
 
 void CardDeck::OpenPack(int type) {
@@ -223,15 +172,7 @@ void CardDeck::NewDeal() {
 }
 
 void CardDeck::Shuffle() {
-    random_.SeedFromClock();
-}
-
-int CardDeck::DealPosition(int deckCount, float r) {
-    // Computed in single precision. For r just below 1 and a count that is a power of
-    // two the sum rounds up to deckCount + 1, so the result is kept inside the deck.
-    const float scaled = static_cast<float>(deckCount) * r;
-    const float position = scaled + 1.0f;
-    return std::max(std::min(static_cast<int>(position), deckCount), 1);
+    random_.Reseed();
 }
 
 int CardDeck::Deal() {
@@ -289,11 +230,12 @@ void CardDeck::Restore(std::string_view state) {
         return;
     }
     // Beyond the format's checks: a negative hold would let Deal run past the last card,
-    // and cards that no deck of this type holds would name pictures that do not exist.
+    // a hold beyond the count would leave a negative number of cards to deal, and cards
+    // that no deck of this type holds would name pictures that do not exist.
     const auto hold = static_cast<int>(NumericValue(state.substr(6, 3)));
     const auto current = static_cast<int>(NumericValue(state.substr(12, 3)) - 1);
     const std::string_view cards = state.substr(kStateHeaderLength);
-    if (hold < 0 || (current != -1 && !IsCardOfPack(current, *pack)) ||
+    if (hold < 0 || hold > count || (current != -1 && !IsCardOfPack(current, *pack)) ||
         !CardsFitPack(cards, *pack)) {
         return;
     }
@@ -309,15 +251,31 @@ bool CardDeck::FixCards(int count, std::span<const std::string> names) {
     }
     std::vector<int> fixed(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        const int card = FixedCardNumber(names[static_cast<std::size_t>(i)]);
-        if (card == 0) {
+        const std::optional<Card> card = Card::Parse(names[static_cast<std::size_t>(i)]);
+        if (!card) {
             return false;
         }
-        fixed[static_cast<std::size_t>(count - 1 - i)] = card;
+        fixed[static_cast<std::size_t>(count - 1 - i)] = card->Number();
     }
     fixedCards_ = std::move(fixed);
     fixedCount_ = count;
     return true;
+}
+
+std::optional<std::vector<float>> CardDeck::ValuesToDeal(std::span<const int> cards) const {
+    std::string undealt = deckCards_;
+    std::vector<float> values;
+    for (int card : cards) {
+        const auto dealable = static_cast<int>(undealt.size()) - holdCount_;
+        const std::size_t index = undealt.find(static_cast<char>(card));
+        if (card < 0 || card > kPackCards || dealable <= 0 || index == std::string::npos) {
+            return std::nullopt;
+        }
+        const auto count = static_cast<int>(undealt.size());
+        values.push_back(DealValue(count, static_cast<int>(index) + 1));
+        undealt.erase(index, 1);
+    }
+    return values;
 }
 
 }  // namespace vantrell

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Card.h"
 #include "Random.h"
 
 namespace vantrell {
@@ -14,8 +15,7 @@ namespace vantrell {
 // The deck (or shoe) of every game. Each deal draws uniformly from the undealt cards,
 // so no separate shuffling pass exists.
 //
-// Card numbers: 1 to 52 for a standard pack (suit = (n - 1) / 13 + 1 in the order Spade,
-// Heart, Diamond, Club; pip = (n - 1) % 13 + 1, Ace 1 to King 13), 0 a joker, -1 no card.
+// Card numbers: 1 to 52 for a standard pack (Card::FromNumber), 0 a joker, -1 no card.
 // The 48-card pack (type 6) numbers its cards 1 to 24: suit = (n - 1) / 6 + 1, and
 // (n - 1) % 6 gives Nine, Ten, Jack, Queen, King, Ace.
 class CardDeck {
@@ -25,11 +25,11 @@ class CardDeck {
     static constexpr std::size_t kStateHeaderLength = 25;
 
     // Starts as if OpenPack(1) had been called. Every deal draws from `random`.
-    explicit CardDeck(RandomGenerator& random);
+    explicit CardDeck(RandomSource& random);
 
     // Size of a full deck of the current type.
     int FullDeck() const { return fullDeck_; }
-    // Undealt cards that can still be dealt.
+    // Undealt cards that can still be dealt: the undealt count less the hold count.
     int CardsLeft() const;
     // Undealt cards that Deal never deals (0 = deal to the end).
     int HoldCount() const { return holdCount_; }
@@ -53,11 +53,13 @@ class CardDeck {
     void OpenPack(int type);
     // Gathers every card of the composition back; the hold count and fixed list stay.
     void NewDeal();
-    // Re-seeds the shared generator from the clock.
+    // Asks the generator for a fresh stream: the clock-seeded one of play re-seeds, a
+    // seeded or scripted one of a test keeps its stream so the deal can be replayed.
     void Shuffle();
     // The next card, or -1 when no card can be dealt.
     int Deal();
-    // Takes back a state written by DeckState; any other text changes nothing.
+    // Takes back a state written by DeckState; any other text changes nothing, and so
+    // does a state that holds back more cards than it has.
     void Restore(std::string_view state);
     // The next `count` deals return names[0], names[1], ... ("KH", "10s", "as"). The
     // names are positions in a freshly gathered type-1 deck. A list holding a name
@@ -70,15 +72,21 @@ class CardDeck {
     // Raised when Deal finds no dealable card.
     std::function<void()> OutOfCards;
 
-    // 1-based position in `deckCount` undealt cards for the generator value r in [0, 1).
+    // 1-based position in `deckCount` undealt cards for the generator value r in [0, 1):
+    // the whole part of deckCount * r + 1, computed in single precision.
     static int DealPosition(int deckCount, float r);
+    // A generator value that deals `position` (1 .. deckCount): the middle of its range.
+    static float DealValue(int deckCount, int position);
+    // The generator values that make the coming deals return `cards` in order (fixed
+    // cards aside); none when one of them is not among the dealable cards by then.
+    std::optional<std::vector<float>> ValuesToDeal(std::span<const int> cards) const;
 
   private:
     // What CardPip and CardSuit report for no card (-1), a joker or an unknown type (0);
     // none for a card that has a pip and a suit.
     std::optional<int> NoPipOrSuit() const;
 
-    RandomGenerator& random_;
+    RandomSource& random_;
     int deckType_ = 1;
     int fullDeck_ = 52;
     int jokerCount_ = 0;

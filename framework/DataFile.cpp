@@ -1,7 +1,6 @@
 #include "DataFile.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <string_view>
@@ -9,6 +8,7 @@
 
 #include "Files.h"
 #include "Services.h"
+#include "Text.h"
 
 namespace vantrell {
 
@@ -54,12 +54,6 @@ constexpr std::string_view kForbiddenCharacters("*[]+=|;<>?\\\0", 12);
 bool FolderExists(const std::string& folder) {
     std::error_code error;
     return std::filesystem::is_directory(folder, error);
-}
-
-std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
 }
 
 int ErrorNumberFor(int error, const std::string& path) {

@@ -59,7 +59,7 @@ int PrepareGame(Framework& framework, const GameConstants& game) {
         return status;
     }
     AskNamesAtStart(framework);
-    framework.random.SeedFromClock();
+    framework.random.Reseed();
     DeriveOptions(framework, game);
     return 0;
 }

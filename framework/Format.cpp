@@ -187,20 +187,19 @@ std::string FormatDate(const Date& date, std::string_view format) {
     std::string result;
     std::size_t i = 0;
     while (i < format.size()) {
-        const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(format[i])));
+        const char letter = UpperLetter(format[i]);
         std::size_t run = 1;
-        while (i + run < format.size() &&
-               std::tolower(static_cast<unsigned char>(format[i + run])) == letter) {
+        while (i + run < format.size() && UpperLetter(format[i + run]) == letter) {
             ++run;
         }
-        if (letter == 'm') {
+        if (letter == 'M') {
             result += run == 1   ? std::to_string(date.month)
                       : run == 2 ? TwoDigits(date.month)
                       : run == 3 ? monthName.substr(0, 3)
                                  : monthName;
-        } else if (letter == 'd') {
+        } else if (letter == 'D') {
             result += run == 1 ? std::to_string(date.day) : TwoDigits(date.day);
-        } else if (letter == 'y') {
+        } else if (letter == 'Y') {
             result += run <= 2 ? TwoDigits(date.year % 100) : std::to_string(date.year);
         } else {
             result.append(format.substr(i, run));

@@ -23,7 +23,8 @@ class Framework {
     Services& services;
     GameProfile profile;
     SoundTable sounds;
-    RandomGenerator random;
+    // Clock-seeded in play; a test hands in its own source with random.Use.
+    SharedRandom random;
 
     IniFile gameIni;
     // The launcher's games and players files, opened only when it is found.

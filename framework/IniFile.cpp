@@ -1,13 +1,13 @@
 #include "IniFile.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <string_view>
 
 #include "Files.h"
+#include "Text.h"
 
 namespace vantrell {
 
@@ -70,14 +70,6 @@ constexpr StructuralErrorText kStructuralErrors[] = {
      "INIcopy function COPYEND was called, but variable PositionedForCopyEnd was false."},
 };
 
-std::string_view TrimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // A line that starts a section: more than two characters, "[" first and "]" last.
 bool IsHeaderLine(std::string_view line) {
     return line.size() > 2 && line.front() == '[' && line.back() == ']';
@@ -85,12 +77,6 @@ bool IsHeaderLine(std::string_view line) {
 
 bool HasEntries(int count, const std::vector<std::string>& entries) {
     return count <= 0 || static_cast<std::size_t>(count) < entries.size();
-}
-
-std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
 }
 
 }  // namespace

@@ -7,9 +7,7 @@ namespace vantrell {
 std::string UpperCase(std::string_view text) {
     std::string result(text);
     for (char& c : result) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
+        c = UpperLetter(c);
     }
     return result;
 }

@@ -5,8 +5,12 @@
 
 namespace vantrell {
 
-// Upper case of the ASCII letters; other bytes (UTF-8 included) stay as they are.
+// Upper case of the ASCII letters; other bytes (UTF-8 included) stay as they are. The
+// C library's case mapping is not used: it follows the locale, which Qt sets.
 std::string UpperCase(std::string_view text);
+constexpr char UpperLetter(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 // Blanks (spaces) removed at both ends.
 std::string TrimBlanks(std::string_view text);

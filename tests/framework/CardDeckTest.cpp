@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,15 +38,21 @@ std::string StateText(int type, int hold, int current, const std::string& cards)
     return header + cards;
 }
 
+std::vector<int> Deals(CardDeck& deck, int count) {
+    std::vector<int> cards;
+    for (int i = 0; i < count; ++i) {
+        cards.push_back(deck.Deal());
+    }
+    return cards;
+}
+
 std::string UndealtCards(const CardDeck& deck) {
     return deck.DeckState().substr(25);
 }
 
 class CardDeckTest : public ::testing::Test {
   protected:
-    CardDeckTest() { random.Seed(20240611); }
-
-    RandomGenerator random;
+    SeededRandom random{20240611};
     CardDeck deck{random};
 };
 
@@ -166,7 +173,7 @@ TEST_F(CardDeckTest, FreshDeckStateAndItsRestore) {
     const std::string fresh = "CDK1010000520000000000000" + CardRun(1, 52);
     EXPECT_EQ(deck.DeckState(), fresh);
 
-    RandomGenerator otherRandom;
+    SeededRandom otherRandom;
     CardDeck other(otherRandom);
     other.OpenPack(7);
     other.SetHoldCount(20);
@@ -187,7 +194,7 @@ TEST_F(CardDeckTest, RestoreResumesADealInProgress) {
     const std::string saved = deck.DeckState();
     const int current = deck.CardPip();
 
-    RandomGenerator otherRandom;
+    SeededRandom otherRandom;
     CardDeck other(otherRandom);
     other.Restore(saved);
     EXPECT_EQ(other.DeckState(), saved);
@@ -205,11 +212,14 @@ TEST_F(CardDeckTest, RestoreResumesADealInProgress) {
     EXPECT_EQ(other.Deal(), -1);
 }
 
-TEST_F(CardDeckTest, RestoreTakesAHoldBeyondTheCountWithoutTheRangeCheck) {
-    deck.Restore(StateText(1, 40, 5, Cards({1, 2, 3})));
-    EXPECT_EQ(deck.HoldCount(), 40);
+TEST_F(CardDeckTest, RestoreTakesAHoldUpToTheCountWithoutTheRangeCheck) {
+    // A shoe saved at its reshuffle point holds back every card it has left.
+    deck.Restore(StateText(1, 3, 5, Cards({1, 2, 3})));
+    EXPECT_EQ(deck.HoldCount(), 3);
     EXPECT_EQ(deck.CardsLeft(), 0);
     EXPECT_EQ(deck.Deal(), -1);
+    deck.Restore(StateText(1, 2, 5, Cards({1, 2, 3})));
+    EXPECT_EQ(deck.CardsLeft(), 1);
 }
 
 TEST_F(CardDeckTest, RestoreIgnoresInvalidTexts) {
@@ -235,6 +245,9 @@ TEST_F(CardDeckTest, RestoreIgnoresInvalidTexts) {
         StateText(1, 0, 0, Cards({1})),
         StateText(6, 0, 25, Cards({1})),
         "CDK101-01003000" + std::string(10, '0') + Cards({1, 2, 3}),
+        // more cards held back than there are
+        StateText(1, 4, 5, Cards({1, 2, 3})),
+        StateText(1, 40, 5, Cards({1, 2, 3})),
     };
     deck.OpenPack(9);
     deck.Deal();
@@ -311,7 +324,7 @@ TEST_F(CardDeckTest, FixedCardsComeFirstThenDealingIsRandom) {
         {{"as", "2S", "qd"}, {1, 2, 38}},  // each later place moves left as a card leaves
         {{"2S", "AS"}, {2, 1}},
         {{"5c", "5C"}, {44, 45}},  // places, not cards: the second 44th card is the Six
-        {{"1h", "9d", "XYZc"}, {14, 35, 49}},
+        {{"9d", "10C", "jh"}, {35, 49, 24}},
     };
     for (const FixCase& c : cases) {
         deck.NewDeal();
@@ -335,11 +348,12 @@ TEST_F(CardDeckTest, FixCardsUsesOnlyTheCountedNames) {
 
 TEST_F(CardDeckTest, FixCardsRefusesAWholeListWithACardItCannotDeal) {
     const std::vector<std::string> refused[] = {
-        {"KH", "X"},        // a joker
-        {"KH", "QX"},       // no such suit
-        {"KH", "0S"},       // pip 0
-        {"TD", "KH"},       // a letter pip other than A J Q K
-        {"KH", "\u00c4S"},  // two characters, three bytes: pip 0, not Ten
+        {"KH", "X"},                        // a joker
+        {"KH", "QX"},                       // no such suit
+        {"KH", "0S"},                       // pip 0
+        {"TD", "KH"},                       // a letter pip other than A J Q K
+        {"KH", "1H"},                       // a pip written other than A, 2 .. 10, J, Q, K
+        {"XYZc", "KH"}, {"KH", "\u00c4S"},  // two characters, three bytes
         {"KH", ""},
     };
     ASSERT_TRUE(deck.FixCards(1, std::vector<std::string>{"QS"}));
@@ -389,9 +403,144 @@ TEST(CardDeckPosition, CoversEveryPlaceForEveryDeckSize) {
     EXPECT_EQ(CardDeck::DealPosition(52, 1.0f / 52.0f), 2);
 }
 
+// The deal position as the deck defines it: the product and the sum each rounded to
+// single precision. Both are exact in double, so only the two casts round.
+int ReferencePosition(int deckCount, float r) {
+    const auto scaled = static_cast<float>(static_cast<double>(deckCount) * r);
+    const auto position = static_cast<float>(static_cast<double>(scaled) + 1.0);
+    return std::max(std::min(static_cast<int>(position), deckCount), 1);
+}
+
+TEST(CardDeckPosition, MatchesSinglePrecisionAtEveryBucketEdge) {
+    // Floats on both sides of every edge k / count of every deck size a game uses; a
+    // multiply-add fused into one rounding moves some of these edges.
+    int checked = 0;
+    for (int count = 1; count <= 312; ++count) {
+        for (int k = 1; k < count; ++k) {
+            float below = static_cast<float>(k) / static_cast<float>(count);
+            float above = below;
+            for (int step = 0; step < 6; ++step) {
+                for (float r : {below, above}) {
+                    ASSERT_EQ(CardDeck::DealPosition(count, r), ReferencePosition(count, r))
+                        << count << " cards, r = " << r;
+                    ++checked;
+                }
+                below = std::nextafter(below, 0.0f);
+                above = std::nextafter(above, 1.0f);
+            }
+        }
+    }
+    EXPECT_GT(checked, 500000);
+}
+
+TEST(CardDeckPosition, DealValueFallsInsideItsPosition) {
+    for (int count = 1; count <= 312; ++count) {
+        for (int position = 1; position <= count; ++position) {
+            const float r = CardDeck::DealValue(count, position);
+            ASSERT_GE(r, 0.0f);
+            ASSERT_LT(r, 1.0f);
+            ASSERT_EQ(CardDeck::DealPosition(count, r), position) << count;
+        }
+    }
+}
+
+TEST(CardDeckScript, ScriptedValuesDealKnownCards) {
+    // 52 cards: the last one; 51 left: the first; 50 left (2 .. 51): the 25th, card 26.
+    ScriptedRandom script(
+        {CardDeck::DealValue(52, 52), CardDeck::DealValue(51, 1), CardDeck::DealValue(50, 25)});
+    CardDeck deck(script);
+    deck.Shuffle();
+    EXPECT_EQ(deck.Deal(), 52);
+    EXPECT_EQ(deck.Deal(), 1);
+    EXPECT_EQ(deck.Deal(), 26);
+    EXPECT_EQ(deck.Cardx(), "King of Hearts");
+    // Past the end of the script every value is 0: the first undealt card.
+    EXPECT_EQ(deck.Deal(), 2);
+    EXPECT_EQ(deck.Deal(), 3);
+}
+
+TEST(CardDeckScript, ValuesToDealFollowTheCardsLeavingTheDeck) {
+    ScriptedRandom script;
+    CardDeck deck(script);
+    deck.OpenPack(2);
+    const std::vector<int> wanted{13, 13, 1, 52, 14};
+    const std::optional<std::vector<float>> values = deck.ValuesToDeal(wanted);
+    ASSERT_TRUE(values);
+    EXPECT_EQ(values->size(), wanted.size());
+    script.Add(*values);
+    for (int card : wanted) {
+        EXPECT_EQ(deck.Deal(), card);
+    }
+    EXPECT_EQ(script.Used(), wanted.size());
+    // Asking for no card, a joker the pack lacks, or a card dealt out.
+    EXPECT_FALSE(deck.ValuesToDeal(std::vector<int>{-1}));
+    EXPECT_FALSE(deck.ValuesToDeal(std::vector<int>{0}));
+    EXPECT_FALSE(deck.ValuesToDeal(std::vector<int>{53}));
+    EXPECT_FALSE(deck.ValuesToDeal(std::vector<int>{13}));
+    deck.OpenPack(3);
+    EXPECT_TRUE(deck.ValuesToDeal(std::vector<int>{0}));
+}
+
+TEST(CardDeckScript, ValuesToDealStopAtTheHoldCount) {
+    SeededRandom random;
+    CardDeck deck(random);
+    deck.Restore(StateText(1, 1, -1, Cards({5, 6})));
+    EXPECT_TRUE(deck.ValuesToDeal(std::vector<int>{6}));
+    EXPECT_FALSE(deck.ValuesToDeal(std::vector<int>{6, 5}));
+}
+
+TEST(CardDeckScript, ShoeReshufflesAndDealsFromTheScript) {
+    // A two-pack shoe that reshuffles at 80 %: 104 - 83 + 1 cards held back, 82 dealt.
+    ScriptedRandom script;
+    CardDeck shoe(script);
+    shoe.OpenPack(2);
+    shoe.SetHoldCount(22);
+    int lastCardEvents = 0;
+    shoe.LastCard = [&] { ++lastCardEvents; };
+
+    CardDeck fresh(script);
+    fresh.OpenPack(2);
+    script.Add(*shoe.ValuesToDeal(std::vector<int>{52, 1, 1}));
+    script.Add(std::vector<float>(79, 0.0f));  // the rest of the shoe from the top
+    // After the reshuffle every card is back, those dealt before included.
+    script.Add(*fresh.ValuesToDeal(std::vector<int>{1, 40, 52, 1}));
+
+    std::vector<int> dealt;
+    for (int i = 0; i < 86; ++i) {
+        if (shoe.CardsLeft() == 0) {
+            EXPECT_EQ(dealt.size(), 82u);
+            EXPECT_EQ(lastCardEvents, 1);
+            shoe.NewDeal();
+            shoe.Shuffle();
+        }
+        dealt.push_back(shoe.Deal());
+    }
+    EXPECT_EQ(std::vector<int>(dealt.begin(), dealt.begin() + 5),
+              (std::vector<int>{52, 1, 1, 2, 3}));
+    EXPECT_EQ(std::vector<int>(dealt.begin() + 82, dealt.end()), (std::vector<int>{1, 40, 52, 1}));
+    EXPECT_EQ(script.Used(), 86u);
+    EXPECT_EQ(shoe.CardsLeft(), 104 - 22 - 4);
+}
+
+TEST(CardDeckScript, SeededDeckReplaysItsDealAfterShuffle) {
+    SeededRandom first(31);
+    SeededRandom second(31);
+    CardDeck a(first);
+    CardDeck b(second);
+    a.NewDeal();
+    a.Shuffle();
+    const std::vector<int> dealt = Deals(a, 52);
+    EXPECT_EQ(dealt, Deals(b, 52));
+
+    // The same seed again gives the same game again.
+    first.Seed(31);
+    a.NewDeal();
+    a.Shuffle();
+    EXPECT_EQ(Deals(a, 52), dealt);
+}
+
 TEST(CardDeckStatistics, FirstCardIsUniform) {
-    RandomGenerator random;
-    random.Seed(977);
+    SeededRandom random(977);
     CardDeck deck(random);
     constexpr int kCards = 52;
     constexpr int kPerCard = 400;
@@ -419,26 +568,14 @@ TEST(CardDeckStatistics, DeckDrawsFromTheSharedGeneratorAndShuffleReseedsIt) {
     second.Seed(1);
     CardDeck a(first);
     CardDeck b(second);
-    std::vector<int> dealsA;
-    std::vector<int> dealsB;
-    for (int i = 0; i < 20; ++i) {
-        dealsA.push_back(a.Deal());
-        dealsB.push_back(b.Deal());
-    }
-    EXPECT_EQ(dealsA, dealsB);
+    EXPECT_EQ(Deals(a, 20), Deals(b, 20));
 
     a.NewDeal();
     b.NewDeal();
     first.Seed(1);
     second.Seed(1);
     a.Shuffle();
-    dealsA.clear();
-    dealsB.clear();
-    for (int i = 0; i < 20; ++i) {
-        dealsA.push_back(a.Deal());
-        dealsB.push_back(b.Deal());
-    }
-    EXPECT_NE(dealsA, dealsB);
+    EXPECT_NE(Deals(a, 20), Deals(b, 20));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "LanwickHarness.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "CardDeck.h"
@@ -9,10 +10,6 @@
 
 namespace vantrell::lanwick {
 namespace {
-
-const char* const kPipNames[] = {"",  "A", "2", "3",  "4", "5", "6",
-                                 "7", "8", "9", "10", "J", "Q", "K"};
-const char kSuitLetters[] = " SHDC";
 
 std::string Problem(const std::string& what, long long got, long long wanted) {
     return what + ": " + std::to_string(got) + " (wanted " + std::to_string(wanted) + ")";
@@ -189,22 +186,15 @@ void CheckStock(const LanwickGame& game, std::vector<std::string>& problems) {
 }  // namespace
 
 CardCode Card(const std::string& name) {
-    const int suit = static_cast<int>(std::string(kSuitLetters).find(name.back()));
-    const std::string pip = name.substr(0, name.size() - 1);
-    for (int p = 1; p <= 13; ++p) {
-        if (pip == kPipNames[p]) {
-            return MakeCard(suit, p);
-        }
+    if (const std::optional<vantrell::Card> card = vantrell::Card::Parse(name)) {
+        return card->Code();
     }
     ADD_FAILURE() << "no card " << name;
     return kNoCard;
 }
 
 std::string CardName(CardCode card) {
-    if (card == kNoCard) {
-        return "";
-    }
-    return std::string(kPipNames[PipOf(card)]) + kSuitLetters[SuitOf(card)];
+    return vantrell::Card::FromCode(card).ShortName();
 }
 
 std::vector<std::string> DealingOrder(const DealSpec& deal) {
