@@ -260,7 +260,7 @@ void LanwickGame::SortClick() {
 
 CardCode LanwickGame::DealCard() {
     const int number = Deck->Deal();
-    return number >= 1 && number <= 52 ? CardFromNumber(number) : kNoCard;
+    return Card::FromNumber(number).Code();
 }
 
 void LanwickGame::Render() {
@@ -310,8 +310,7 @@ void LanwickGame::RenderStockAndWaste() {
 }
 
 void LanwickGame::ShowCard(const ControlRef& picture, CardCode card) {
-    table[picture].picture =
-        card == kNoCard ? Picture::Nothing() : Picture::CardFace(FaceNumber(card));
+    table[picture].picture = Card::FromCode(card).Face();
 }
 
 }  // namespace vantrell

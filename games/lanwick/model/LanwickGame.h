@@ -27,7 +27,7 @@ class LanwickGame : public GameShell {
     void SortClick();
     bool IsGameOver() const;
     // The card that source would lift now; kNoCard when it holds none that can move.
-    lanwick::CardCode LiftableCard(const lanwick::CardSource& source) const;
+    CardCode LiftableCard(const lanwick::CardSource& source) const;
 
     std::vector<std::string> HelpLines() const override;
 
@@ -49,15 +49,15 @@ class LanwickGame : public GameShell {
     void TakeBackDeal(int cards);
     void CountDownDeals();
     void AfterPlayFromWaste();
-    void PlaceOnFoundation(int row, lanwick::CardCode card);
+    void PlaceOnFoundation(int row, CardCode card);
     void LowerScore();
     void EndIfOver();
-    lanwick::CardCode DealCard();
+    CardCode DealCard();
 
     void RenderFoundations();
     void RenderTableau();
     void RenderStockAndWaste();
-    void ShowCard(const ControlRef& picture, lanwick::CardCode card);
+    void ShowCard(const ControlRef& picture, CardCode card);
 
     // The opening captions show until the first layout of the run is dealt.
     bool introShown_ = true;

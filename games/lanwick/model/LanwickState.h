@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "LanwickCards.h"
+#include "Card.h"
 
 namespace vantrell::lanwick {
 

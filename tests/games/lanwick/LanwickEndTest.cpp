@@ -176,7 +176,7 @@ TEST_F(LanwickEnd, APassWithAPlayGoesOnAndTheNextPassWithoutOneEndsTheGame) {
 std::vector<std::string> ShuffledPack(unsigned seed) {
     std::vector<std::string> pack;
     for (int number = 1; number <= 52; ++number) {
-        pack.push_back(CardName(CardFromNumber(number)));
+        pack.push_back(CardName(vantrell::Card::FromNumber(number).Code()));
     }
     std::mt19937 engine(seed);
     for (std::size_t i = pack.size() - 1; i > 0; --i) {

@@ -52,7 +52,7 @@ void CheckCounts(const LanwickGame& game, std::vector<std::string>& problems) {
     std::sort(cards.begin(), cards.end());
     std::vector<CardCode> pack;
     for (int number = 1; number <= 52; ++number) {
-        pack.push_back(CardFromNumber(number));
+        pack.push_back(vantrell::Card::FromNumber(number).Code());
     }
     std::sort(pack.begin(), pack.end());
     if (cards != pack) {
@@ -112,7 +112,7 @@ void CheckFoundations(const LanwickGame& game, std::vector<std::string>& problem
             if (row > 0 && !s.RowHoldsPip(row - 1, PipOf(card))) {
                 problems.push_back(CardName(card) + " without its rank in the row above");
             }
-            if (!shown.visible || shown.picture != Picture::CardFace(FaceNumber(card))) {
+            if (!shown.visible || shown.picture != vantrell::Card::FromCode(card).Face()) {
                 problems.push_back(picture + " does not show " + CardName(card));
             }
         }
@@ -130,7 +130,7 @@ void CheckTableau(const LanwickGame& game, std::vector<std::string>& problems) {
                 card.border != Border::FixedSingle) {
                 problems.push_back(name + " is empty but its slot is not");
             }
-        } else if (card.picture != Picture::CardFace(FaceNumber(s.ExposedCard(pile))) ||
+        } else if (card.picture != vantrell::Card::FromCode(s.ExposedCard(pile)).Face() ||
                    card.draggable == game.GameEnded || card.border != Border::None) {
             problems.push_back(name + " does not show its exposed card");
         }
@@ -163,7 +163,7 @@ void CheckWaste(const LanwickGame& game, std::vector<std::string>& problems) {
             continue;
         }
         const int w = s.WasteCount - 1 - top + i;
-        if (w < 0 || picture.picture != Picture::CardFace(FaceNumber(s.Waste[w]))) {
+        if (w < 0 || picture.picture != vantrell::Card::FromCode(s.Waste[w]).Face()) {
             problems.push_back(picture.name + " does not show waste card " + std::to_string(w));
         } else if (i < top && picture.zOrder >= game.table[Indexed("imgStockUp", top)].zOrder) {
             problems.push_back(picture.name + " lies above the top waste card");
@@ -208,7 +208,7 @@ std::vector<std::string> DealingOrder(const DealSpec& deal) {
     std::vector<std::string> quiet;
     std::vector<std::string> lively;
     for (int number = 52; number >= 1; --number) {
-        const CardCode card = CardFromNumber(number);
+        const CardCode card = vantrell::Card::FromNumber(number).Code();
         if (named.count(CardName(card)) == 0) {
             const bool playable = SuitOf(card) == SuitOf(base) || PipOf(card) == PipOf(base);
             (playable ? lively : quiet).push_back(CardName(card));
@@ -294,7 +294,7 @@ std::vector<Control> LanwickTest::Seen() const {
 
 std::string LanwickTest::Shown(const std::string& control) const {
     const Picture& picture = game->table[control].picture;
-    return picture.kind == Picture::Kind::Face ? CardName(CardFromNumber(picture.number)) : "";
+    return picture.kind == Picture::Kind::Face ? CardName(vantrell::Card::FromNumber(picture.number).Code()) : "";
 }
 
 int LanwickTest::PlayAll(bool fromPiles) {
