@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QTransform>
 #include <array>
 #include <cmath>
 
@@ -197,15 +198,43 @@ void DrawTile(QPainter& painter, const QRectF& rect, qreal radius) {
     painter.drawRoundedRect(rect, radius, radius);
 }
 
-void DrawFannedFace(QPainter& painter, QPointF pivot, qreal angle, qreal cardHeight,
-                    int cardNumber) {
-    const QSizeF card(cardHeight * 0.72, cardHeight);
-    painter.save();
-    painter.translate(pivot);
-    painter.rotate(angle);
-    painter.translate(-card.width() / 2, -card.height() * 1.15);
-    PaintFace(painter, cardNumber, card);
-    painter.restore();
+// A card of a fan: turned by angle degrees about pivot, which lies below the middle of
+// its bottom edge by 0.15 of its height.
+QTransform FannedCardPlace(QPointF pivot, qreal angle, QSizeF card) {
+    QTransform place;
+    place.translate(pivot.x(), pivot.y());
+    place.rotate(angle);
+    place.translate(-card.width() / 2, -card.height() * 1.15);
+    return place;
+}
+
+QSizeF FannedCardSize(qreal cardHeight) {
+    return QSizeF(cardHeight * 0.72, cardHeight);
+}
+
+// The fan of the banner, spread 14 degrees apart around the upright middle card.
+constexpr std::array<int, 5> kFanCards = {1, 26, 38, 50, 14};
+constexpr qreal kFanFirstAngle = -28;
+constexpr qreal kFanStep = 14;
+
+// Draws the banner's fan as large as fits inside box, centred in it.
+void DrawFanInside(QPainter& painter, const QRectF& box) {
+    // The fan of cards one unit high about (0, 0), measured corner by corner.
+    const QSizeF unitCard = FannedCardSize(1);
+    QRectF unitFan;
+    for (size_t i = 0; i < kFanCards.size(); ++i) {
+        const QTransform place = FannedCardPlace({0, 0}, kFanFirstAngle + kFanStep * i, unitCard);
+        unitFan |= place.mapRect(QRectF(QPointF(0, 0), unitCard));
+    }
+    const qreal cardHeight = qMin(box.width() / unitFan.width(), box.height() / unitFan.height());
+    const QPointF pivot = box.center() - unitFan.center() * cardHeight;
+    const QSizeF card = FannedCardSize(cardHeight);
+    for (size_t i = 0; i < kFanCards.size(); ++i) {
+        painter.save();
+        painter.setTransform(FannedCardPlace(pivot, kFanFirstAngle + kFanStep * i, card), true);
+        PaintFace(painter, kFanCards[i], card);
+        painter.restore();
+    }
 }
 
 // The program icons' motifs, drawn in a 64 x 64 box.
@@ -345,18 +374,19 @@ void PaintBanner(QPainter& painter, QSizeF size) {
     painter.drawRect(rect.adjusted(border * 1.5, border * 1.5, -border * 1.5, -border * 1.5));
 
     const bool wide = size.width() >= size.height() * 1.6;
-    const qreal cardHeight = size.height() * (wide ? 0.58 : 0.42);
-    const QPointF pivot = wide ? QPointF(size.width() * 0.27, size.height() * 1.02)
-                               : QPointF(size.width() / 2, size.height() * 1.0);
-    const std::array<int, 5> cards = {1, 26, 38, 50, 14};
-    for (size_t i = 0; i < cards.size(); ++i) {
-        DrawFannedFace(painter, pivot, -28 + 14.0 * i, cardHeight, cards[i]);
-    }
+    // The fan keeps one and a half line widths clear of the gold line: on the left in a
+    // wide banner, below the title in a tall one.
+    const QRectF inside = rect.adjusted(border * 3.5, border * 3.5, -border * 3.5, -border * 3.5);
+    const QRectF fanBox = wide ? QRectF(inside.left(), inside.top(),
+                                        size.width() * 0.48 - inside.left(), inside.height())
+                               : QRectF(inside.left(), size.height() * 0.52, inside.width(),
+                                        inside.bottom() - size.height() * 0.52);
+    DrawFanInside(painter, fanBox);
 
     const QRectF titleBox =
         wide ? QRectF(size.width() * 0.5, size.height() * 0.16, size.width() * 0.46,
                       size.height() * 0.5)
-             : QRectF(0, size.height() * 0.08, size.width(), size.height() * 0.3);
+             : QRectF(inside.left(), size.height() * 0.08, inside.width(), size.height() * 0.3);
     QFont title(QStringLiteral("DejaVu Serif"));
     title.setBold(true);
     title.setItalic(true);

@@ -65,7 +65,6 @@ HelpWindow::HelpWindow(Framework& framework, std::vector<std::string> lines, boo
     const QScreen* screen = parent != nullptr ? parent->screen() : QApplication::primaryScreen();
     const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
     if (maximised) {
-        canvas->SetFontScaleLimit(WindowScale(parent));
         setGeometry(area);
         setWindowState(Qt::WindowMaximized);
     } else {

@@ -88,7 +88,15 @@ std::optional<WavFormat> ReadWavFormat(const std::vector<std::uint8_t>& image) {
     return format;
 }
 
-SoundPlayer::SoundPlayer() = default;
+bool IsAudibleOutput(const QByteArray& outputId) {
+    return !outputId.isEmpty() && outputId != "auto_null";
+}
+
+QAudioDevice SoundPlayer::DefaultOutput() {
+    return QMediaDevices::defaultAudioOutput();
+}
+
+SoundPlayer::SoundPlayer(OutputFinder findOutput) : findOutput_(std::move(findOutput)) {}
 
 SoundPlayer::~SoundPlayer() {
     Stop();
@@ -109,8 +117,8 @@ void SoundPlayer::Play(const std::vector<std::uint8_t>& wavImage, bool wait) {
     if (!wav) {
         return;
     }
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
+    const QAudioDevice device = findOutput_();
+    if (device.isNull() || !IsAudibleOutput(device.id())) {
         return;
     }
     QAudioFormat format;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAudioDevice>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,13 +29,21 @@ struct WavFormat {
 // wrong magic, a missing or short chunk, a zero rate, no samples.
 std::optional<WavFormat> ReadWavFormat(const std::vector<std::uint8_t>& image);
 
+// Whether a sound sent to the output of this id can be heard: not when there is no output
+// (an empty id), nor when it is the stand-in a sound server (PulseAudio, PipeWire) offers
+// while it has no device, "auto_null", which plays into nothing.
+bool IsAudibleOutput(const QByteArray& outputId);
+
 // Plays WAV images from memory through Qt Multimedia, one at a time: a new sound stops
-// the one playing. The audio device is looked up on each play, never before the first,
-// so a program starts without waiting for the sound system. Without a device, or for a
-// format the device cannot take, nothing plays.
+// the one playing. The audio output is looked up on each play, never before the first,
+// so a program starts without waiting for the sound system. Without an audible output,
+// or for a format the output cannot take, nothing plays and a waited sound returns at
+// once.
 class SoundPlayer {
   public:
-    SoundPlayer();
+    // Where sounds go; the system's default output unless a test says otherwise.
+    using OutputFinder = std::function<QAudioDevice()>;
+    explicit SoundPlayer(OutputFinder findOutput = DefaultOutput);
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -43,9 +53,11 @@ class SoundPlayer {
     void Play(const std::vector<std::uint8_t>& wavImage, bool wait);
 
   private:
+    static QAudioDevice DefaultOutput();
     void Stop();
     void WaitForEnd(int durationMs);
 
+    OutputFinder findOutput_;
     std::unique_ptr<QAudioSink> sink_;
     std::unique_ptr<QBuffer> samples_;
 };

@@ -89,7 +89,7 @@ void TwipCanvas::LayOut(Item& item) {
     }
     item.widget->setGeometry(ToPixels(item.twips));
     if (item.hasFont) {
-        item.widget->setFont(ScaledFont(item.font, std::min(scale_, fontScaleLimit_)));
+        item.widget->setFont(ScaledFont(item.font, scale_));
     }
 }
 

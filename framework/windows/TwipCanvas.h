@@ -39,9 +39,6 @@ class TwipCanvas : public QWidget {
     }
 
     double Scale() const { return scale_; }
-    // Fonts stop growing at this scale while the controls go on filling the surface: a
-    // maximised text window shows more text rather than larger letters.
-    void SetFontScaleLimit(double limit) { fontScaleLimit_ = limit; }
     QSize DesignPixels(double scale) const;
     // A rectangle in twips as pixels of this surface.
     QRect ToPixels(const QRect& twips) const;
@@ -63,7 +60,6 @@ class TwipCanvas : public QWidget {
     int designWidth_;
     int designHeight_;
     double scale_ = 1.0;
-    double fontScaleLimit_ = 1e9;
     QPoint origin_;
     std::vector<Item> items_;
 };

@@ -3,7 +3,10 @@
 //       starts PROGRAM, waits until it maps a window whose title starts with
 //       "Vantrell presents", prints "mapped_ms=N", asks the window to close as a
 //       window manager would (WM_DELETE_WINDOW), waits for the program to end and
-//       prints "exit=N peak_rss_kb=N". Exits 1 when no window appears in time.
+//       prints "exit=N asked_to_exit_ms=N unmapped_to_exit_ms=N peak_rss_kb=N" (the
+//       times from the close request and from the window leaving the screen to the
+//       process ending). Exits 1 when no window appears in time or the program does not
+//       end within 10 s.
 //   xwindow_tool close TITLE_PREFIX
 //       asks every top-level window whose title starts with TITLE_PREFIX to close.
 #include <X11/Xatom.h>
@@ -120,15 +123,36 @@ int Run(Display* display, int timeoutMs, char** argv) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     AskToClose(display, mapped);
+    using Clock = std::chrono::steady_clock;
+    const auto msSince = [](Clock::time_point from) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+    };
+    const Clock::time_point asked = Clock::now();
+    // The time from the window leaving the screen to the process ending is what a player
+    // sees as a program that has not quite gone; a window destroyed only by the exit
+    // itself counts as 0.
+    Clock::time_point unmapped{};
     int status = 0;
     rusage usage{};
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 2000; ++i) {
+        while (unmapped == Clock::time_point{} && XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            const bool gone =
+                (event.type == UnmapNotify && event.xunmap.window == mapped) ||
+                (event.type == DestroyNotify && event.xdestroywindow.window == mapped);
+            if (gone) {
+                unmapped = Clock::now();
+            }
+        }
         if (wait4(pid, &status, WNOHANG, &usage) == pid) {
-            std::printf("exit=%d peak_rss_kb=%ld\n", WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+            const double lingered = unmapped == Clock::time_point{} ? 0.0 : msSince(unmapped);
+            std::printf("exit=%d asked_to_exit_ms=%.1f unmapped_to_exit_ms=%.1f peak_rss_kb=%ld\n",
+                        WIFEXITED(status) ? WEXITSTATUS(status) : -1, msSince(asked), lingered,
                         usage.ru_maxrss);
             return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     std::printf("program did not end after its window was asked to close\n");
     kill(pid, SIGKILL);

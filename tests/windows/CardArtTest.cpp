@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -315,6 +316,55 @@ TEST(CardArt, TheBannerFillsItsSize) {
         EXPECT_EQ(qAlpha(banner.pixel(1, 1)), 255);
         EXPECT_EQ(qAlpha(banner.pixel(size.width() - 2, size.height() - 2)), 255);
         EXPECT_GT(ColourCount(banner), 30);
+    }
+}
+
+// The banner's gold frame: the distance from the edge to the inside of the gold line,
+// found along the top edge above the title.
+int GoldFrameDepth(const QImage& banner) {
+    const auto gold = [&](int y) {
+        const QColor colour = banner.pixelColor(banner.width() * 3 / 4, y);
+        return colour.red() > 150 && colour.blue() < 100;
+    };
+    int y = 0;
+    while (y < banner.height() / 2 && !gold(y)) {
+        ++y;
+    }
+    while (y < banner.height() / 2 && gold(y)) {
+        ++y;
+    }
+    return y;
+}
+
+// Felt and gold are both far greener than blue; a card's white, grey, black or red is not.
+bool FeltOrGold(const QColor& colour) {
+    return colour.green() - colour.blue() >= 25;
+}
+
+TEST(CardArt, TheBannersFanStaysInsideItsGoldFrame) {
+    // The About window's banner at each scale it is shown at, and a tall one.
+    for (const QSize size : {QSize(269, 125), QSize(336, 156), QSize(404, 188), QSize(471, 219),
+                             QSize(538, 250), QSize(672, 312), QSize(807, 375), QSize(120, 160)}) {
+        const QImage banner = CardArt::Banner(size, 1.0).toImage();
+        const int depth = GoldFrameDepth(banner);
+        ASSERT_GT(depth, 1) << size.width();
+        int strays = 0;
+        int white = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const QColor colour = banner.pixelColor(x, y);
+                const int fromEdge = std::min({x, y, size.width() - 1 - x, size.height() - 1 - y});
+                if (fromEdge < depth && !FeltOrGold(colour)) {
+                    ++strays;
+                }
+                if (colour.red() > 235 && colour.green() > 235 && colour.blue() > 235) {
+                    ++white;
+                }
+            }
+        }
+        EXPECT_EQ(strays, 0) << size.width() << "x" << size.height();
+        // The fan is still a fan: its cards cover a good part of the banner.
+        EXPECT_GT(white, size.width() * size.height() / 10) << size.width();
     }
 }
 

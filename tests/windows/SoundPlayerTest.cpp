@@ -5,6 +5,7 @@
 #include <QMediaDevices>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "QtServices.h"
 #include "SoundPlayer.h"
@@ -150,6 +151,34 @@ TEST(SoundPlayer, WithoutAnAudioDeviceEvenAWaitedSoundReturnsAtOnce) {
     player.Play(PlainWav(22050, 8, 2205), false);
     player.Play(PlainWav(11025, 16, 22050), true);
     EXPECT_LT(timer.elapsed(), 200);
+}
+
+// Whatever the machine has, a player that finds no output plays nothing and returns at
+// once, and looks again at the next sound, so that a device plugged in later is used.
+TEST(SoundPlayer, AWaitedSoundReturnsAtOnceWhenNoOutputIsFound) {
+    int lookups = 0;
+    SoundPlayer player([&lookups] {
+        ++lookups;
+        return QAudioDevice();
+    });
+    QElapsedTimer timer;
+    timer.start();
+    player.Play(PlainWav(11025, 8, 11025), true);  // a second long
+    player.Play(PlainWav(11025, 16, 22050), true);
+    EXPECT_LT(timer.elapsed(), 200);
+    EXPECT_EQ(lookups, 2);
+}
+
+TEST(IsAudibleOutput, NeitherNoOutputNorTheSoundServersStandInForNone) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", false},
+        {"auto_null", false},
+        {"alsa_output.pci-0000_00_1f.3.analog-stereo", true},
+        {"bluez_output.00_1B_66_A1_B2_C3.1", true},
+    };
+    for (const auto& [id, audible] : cases) {
+        EXPECT_EQ(IsAudibleOutput(QByteArray(id)), audible) << id;
+    }
 }
 
 // On any machine a waited sound holds the program for its length and a little more at
