@@ -197,6 +197,8 @@ void GameWindow::ExitProgram() {
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
+    // The goodbye sound plays to its end in the close steps; the window leaves at once.
+    hide();
     game_->Close();
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget != this && widget->isVisible()) {
