@@ -2,7 +2,7 @@
 
 namespace vantrell {
 
-GameConstants PatienceConstants(const std::string& name, std::string version, std::string code,
+GameConstants StandardConstants(const std::string& name, std::string version, std::string code,
                                 std::string notice, std::string attributes, std::string settings) {
     GameConstants game;
     game.GameName = name;

@@ -26,10 +26,10 @@ struct GameConstants {
     bool ReadsRulesVariant = false;    // settings position 8
 };
 
-// The constants every patience game shares, with the files named after the game: the
+// The constants every game starts from, with the files named after the game: the
 // contribution "$5", "<name>.exe", ".txt", ".ini", ".Dat", the game string "ZZ" and the
-// sounds of the common game-over flow and of dealing and dropping cards.
-GameConstants PatienceConstants(const std::string& name, std::string version, std::string code,
+// sounds of the patience games: the game-over flow, dealing and dropping cards.
+GameConstants StandardConstants(const std::string& name, std::string version, std::string code,
                                 std::string notice, std::string attributes, std::string settings);
 
 }  // namespace vantrell

@@ -2,23 +2,17 @@
 
 namespace vantrell {
 
-namespace {
-
-GameConstants MakeBlackjackConstants() {
-    GameConstants game = PatienceConstants("Blackjack", "v1.0", "BJ10F",
-                                           "Vantrell Casino Blackjack (c) 1999-2026",
-                                           "CA$H11NXMCNE0000", "1SD01AXR");
-    game.Sounds = {"DealCard", "Split", "Bust", "Blackjack", "Shuffle"};
-    game.DefaultGameString = "1020180FTFFTTTTFFF00TT";
-    game.PlayersFromSettings = true;
-    game.RandomFirstPlayer = true;
-    return game;
-}
-
-}  // namespace
-
 const GameConstants& BlackjackConstants() {
-    static const GameConstants constants = MakeBlackjackConstants();
+    static const GameConstants constants = [] {
+        GameConstants game = StandardConstants("Blackjack", "v1.0", "BJ10F",
+                                               "Vantrell Casino Blackjack (c) 1999-2026",
+                                               "CA$H11NXMCNE0000", "1SD01AXR");
+        game.Sounds = {"DealCard", "Split", "Bust", "Blackjack", "Shuffle"};
+        game.DefaultGameString = "1020180FTFFTTTTFFF00TT";
+        game.PlayersFromSettings = true;
+        game.RandomFirstPlayer = true;
+        return game;
+    }();
     return constants;
 }
 
