@@ -5,17 +5,21 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "DesktopIdentity.h"
 #include "EntryRoutine.h"
 #include "Files.h"
 #include "Framework.h"
 #include "GameTable.h"
+#include "InstallLayout.h"
 #include "QtServices.h"
+#include "QuietMessages.h"
 
 namespace vantrell {
 
 std::string ProgramDataDir() {
     const std::string own = ExecutableDir();
-    if (QFileInfo(QString::fromStdString(own)).isWritable()) {
+    // An installed program never writes beside itself, even into a prefix it could write.
+    if (InstalledFilesDir(own).empty() && QFileInfo(QString::fromStdString(own)).isWritable()) {
         return own;
     }
     const QString shared =
@@ -26,8 +30,10 @@ std::string ProgramDataDir() {
 
 int RunGame(int argc, char** argv, const std::string& gameName,
             const MainWindowFactory& makeWindow) {
+    InstallQuietMessageFilter();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromStdString(gameName));
+    SetDesktopIdentity(QString::fromStdString(gameName));
     QtServices services;
     Framework framework(services, ProgramDataDir());
     // The names dialog may open and close before the main window exists; closing it must

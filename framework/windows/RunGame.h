@@ -17,7 +17,7 @@ int RunGame(int argc, char** argv, const std::string& gameName,
             const MainWindowFactory& makeWindow);
 
 // The folder the program keeps its files in: its own folder, or a per-user data folder
-// shared by all the games when its own cannot be written.
+// shared by all the games when its own cannot be written or the program is installed.
 std::string ProgramDataDir();
 
 }  // namespace vantrell
