@@ -33,6 +33,17 @@ add_custom_command(OUTPUT ${icons_stamp}
                    COMMENT "Drawing the games' desktop icons")
 add_custom_target(desktop_icons ALL DEPENDS ${icons_stamp})
 install(DIRECTORY ${VANTRELL_ICON_DIR}/hicolor DESTINATION share/icons)
+# Where the prefix's icon theme already has a cache (as /usr has), the desktop looks the
+# icons up there only: refresh it. Without a cache the icons are found as files.
+install(CODE [[
+    set(cache "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/icons/hicolor/icon-theme.cache")
+    find_program(VANTRELL_ICON_CACHE_TOOL gtk-update-icon-cache)
+    if(EXISTS "${cache}" AND VANTRELL_ICON_CACHE_TOOL)
+        get_filename_component(theme "${cache}" DIRECTORY)
+        execute_process(COMMAND "${VANTRELL_ICON_CACHE_TOOL}" --quiet --force --ignore-theme-index
+                                "${theme}")
+    endif()
+]])
 
 # A desktop entry and a metainfo file per game, from the templates in resources/desktop.
 # The desktop file's Exec and TryExec name the installed program, so they are filled in
