@@ -57,13 +57,7 @@ for game in "${games[@]}"; do
     eval "command=(${exec_value//\\\\/\\})"
     "${command[@]}" >"$work/out-$game.txt" 2>"$work/err-$game.txt" &
     pid=$!
-    window=""
-    for _ in $(seq 300); do
-        window=$(xdotool search --name "^Vantrell presents" 2>/dev/null | head -n1 || true)
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    if [ -z "$window" ]; then
+    if ! wait_for_window "^Vantrell presents"; then
         fail "$game: no window from its menu entry"
         kill "$pid" 2>/dev/null || true
         wait "$pid" || true
