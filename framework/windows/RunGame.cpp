@@ -5,18 +5,22 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "DesktopIdentity.h"
 #include "EntryRoutine.h"
 #include "Files.h"
 #include "Framework.h"
 #include "GameShell.h"
 #include "GameWindow.h"
+#include "InstallLayout.h"
 #include "QtServices.h"
+#include "QuietMessages.h"
 
 namespace vantrell {
 
 std::string ProgramDataDir() {
     const std::string own = ExecutableDir();
-    if (QFileInfo(QString::fromStdString(own)).isWritable()) {
+    // An installed program never writes beside itself, even into a prefix it could write.
+    if (InstalledFilesDir(own).empty() && QFileInfo(QString::fromStdString(own)).isWritable()) {
         return own;
     }
     const QString shared =
@@ -27,8 +31,10 @@ std::string ProgramDataDir() {
 
 int RunGameWindow(int argc, char** argv, const GameConstants& game,
                   const GameWindowFactory& makeWindow) {
+    InstallQuietMessageFilter();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromStdString(game.GameName));
+    SetDesktopIdentity(QString::fromStdString(game.GameName));
     QtServices services;
     Framework framework(services, ProgramDataDir());
     // The names dialog may open and close before the main window exists; closing it must

@@ -15,13 +15,7 @@ printf '[Lanwick]\r\n%s\r\nTester\r\nComputer\r\n1SD01C0\r\nZZ\r\n-\r\n(nobody)\
 
 "$work/Lanwick" >"$work/out.txt" 2>&1 &
 pid=$!
-window=""
-for _ in $(seq 300); do
-    window=$(xdotool search --name "Vantrell presents LANWICK" 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "no Lanwick window"; cat "$work/out.txt"; exit 1; }
+wait_for_window "Vantrell presents LANWICK" || { echo "no Lanwick window"; cat "$work/out.txt"; exit 1; }
 sleep 1
 
 eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print "wx=" $4}

@@ -1,0 +1,35 @@
+# Run by `cmake --install`: writes a game's desktop entry with Exec and TryExec naming the
+# program as installed under the prefix chosen now.
+
+# A path as one argument of a desktop entry's Exec key, quoted when it holds a reserved
+# character, then escaped as a string value.
+function(vantrell_exec_argument path result)
+    set(argument "${path}")
+    if(argument MATCHES "[ \t\"'\\\\><~|&;$*?#()`]")
+        string(REPLACE "\\" "\\\\" argument "${argument}")
+        string(REPLACE "\"" "\\\"" argument "${argument}")
+        string(REPLACE "`" "\\`" argument "${argument}")
+        string(REPLACE "$" "\\$" argument "${argument}")
+        set(argument "\"${argument}\"")
+    endif()
+    string(REPLACE "%" "%%" argument "${argument}")
+    string(REPLACE "\\" "\\\\" argument "${argument}")
+    set(${result} "${argument}" PARENT_SCOPE)
+endfunction()
+
+macro(vantrell_install_desktop_entry staged app_id program_name)
+    get_filename_component(_vantrell_prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
+    set(_vantrell_program "${_vantrell_prefix}/bin/${program_name}")
+    if(_vantrell_program MATCHES "[\r\n]")
+        message(FATAL_ERROR "A desktop entry cannot name a program whose path holds a line break")
+    endif()
+    vantrell_exec_argument("${_vantrell_program}" _vantrell_exec)
+    string(REPLACE "\\" "\\\\" _vantrell_try_exec "${_vantrell_program}")
+    file(READ "${staged}" _vantrell_entry)
+    string(REPLACE "@EXEC@" "${_vantrell_exec}" _vantrell_entry "${_vantrell_entry}")
+    string(REPLACE "@TRY_EXEC@" "${_vantrell_try_exec}" _vantrell_entry "${_vantrell_entry}")
+    set(_vantrell_file "$ENV{DESTDIR}${_vantrell_prefix}/share/applications/${app_id}.desktop")
+    message(STATUS "Installing: ${_vantrell_file}")
+    file(WRITE "${_vantrell_file}" "${_vantrell_entry}")
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${_vantrell_file}")
+endmacro()

@@ -1,0 +1,18 @@
+#include "DesktopIdentity.h"
+
+#include <QGuiApplication>
+
+#include "CardArt.h"
+
+namespace vantrell {
+
+QString DesktopId(const QString& gameName) {
+    return QStringLiteral("org.vantrell.") + gameName.toLower();
+}
+
+void SetDesktopIdentity(const QString& gameName) {
+    QGuiApplication::setWindowIcon(CardArt::ProgramIcon(gameName));
+    QGuiApplication::setDesktopFileName(DesktopId(gameName));
+}
+
+}  // namespace vantrell

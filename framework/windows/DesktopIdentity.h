@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace vantrell {
+
+// The name of the game's desktop entry and icon, "org.vantrell.<game>" in lower case (as
+// the install rules in cmake/Install.cmake name them).
+QString DesktopId(const QString& gameName);
+
+// Gives the application the game's program icon (on every window it opens) and the name
+// of its desktop entry, so that the desktop shows the program with its menu entry.
+void SetDesktopIdentity(const QString& gameName);
+
+}  // namespace vantrell
