@@ -318,7 +318,7 @@ std::string GameShell::LTAverage() const {
 }
 
 std::string GameShell::StringAdd(const std::string& text, long long amount) {
-    return std::to_string(NumericValue(text) + amount);
+    return std::to_string(AddSaturating(NumericValue(text), amount));
 }
 
 void GameShell::ReadCurrentStats() {

@@ -30,7 +30,7 @@ void SetNumber(StatsValues& values, int k, long long number) {
 }
 
 void AddTo(StatsValues& values, int k, long long amount) {
-    SetNumber(values, k, StatsNumber(values, k) + amount);
+    SetNumber(values, k, AddSaturating(StatsNumber(values, k), amount));
 }
 
 bool HasGames(const StatsValues& values) {
