@@ -99,6 +99,8 @@ std::string OrUnderscore(const std::string& text) {
     return TrimBlanks(text).empty() ? "_" : text;
 }
 
+// The launcher starts the game from entries 5 and 6: the folder is where the program is
+// installed, even when its files are kept in the per-user folder.
 void BuildGameEntry(Framework& framework) {
     const GameProfile& profile = framework.profile;
     framework.LauncherGameEntry = {
@@ -107,9 +109,9 @@ void BuildGameEntry(Framework& framework) {
         profile.BestPlayer,
         profile.BestDate,
         profile.Attributes,
-        profile.ProgramDir,
+        framework.InstallDir(),
         profile.ExeName,
-        profile.ProgramDir,
+        framework.InstallDir(),
         profile.TextName,
     };
 }
@@ -303,7 +305,8 @@ void RecordBest(Framework& framework, int player, bool force) {
 
 void SearchLauncher(Framework& framework) {
     GameProfile& profile = framework.profile;
-    profile.LauncherDir = FindFileUpward(framework.AppDir(), kLauncherFileName);
+    // From the program's own folder: the per-user folder never lies below the launcher.
+    profile.LauncherDir = FindFileUpward(framework.InstallDir(), kLauncherFileName);
     profile.LauncherPresent = !profile.LauncherDir.empty();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "DamagedGameIni.h"
 #include "Dates.h"
 #include "Framework.h"
 #include "PlayerNames.h"
@@ -100,9 +101,14 @@ void ReadGameIni(Framework& framework) {
     };
     framework.gameIni.ReadFirst(count, entries);
     if (framework.gameIni.ErrorState() != 0) {
-        framework.ErrorReport(kSource, 2, kUnexpectedError,
-                              "An attempt to read the game's INI file resulted in " +
-                                  framework.gameIni.ErrorDescrip());
+        const std::string detail =
+            "An attempt to read the game's INI file resulted in " + framework.gameIni.ErrorDescrip();
+        if (!IsDamagedGameIni(framework.gameIni.ErrorState())) {
+            framework.ErrorReport(kSource, 2, kUnexpectedError, detail);
+        }
+        OfferDefaultSettings(framework, kSource, 2, detail);
+        WriteGameIni(framework);
+        return;
     }
     if (!profile.LauncherPresent) {
         framework.NamesTimeStamp = entries[1];

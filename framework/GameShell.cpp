@@ -338,14 +338,16 @@ void GameShell::UpdateStats(int score) {
 void GameShell::GameEnd() {
     PlayIfSoundOn(profile.Sounds.GameOver);
     GameEnded = true;
-    RecordBest(framework, profile.CurrentPlayer, false);
     const int score = profile.Current().Score;
     SetLabel("lblStatus", "Game Over");
     SetVisible("lblYourScore", true);
     SetLabel("lblPlScore", std::to_string(score));
     SetVisible("lblPlScore", true);
     GameEndSteps();
+    // The player's own statistics are written before the files shared with the launcher,
+    // whose damage ends the program.
     UpdateStats(score);
+    RecordBest(framework, profile.CurrentPlayer, false);
 
     std::string headline = "**  The Game is Over **";
     if (IsWin(score)) {

@@ -1,39 +1,30 @@
 #include "RunGame.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 
 #include "EntryRoutine.h"
-#include "Files.h"
 #include "Framework.h"
+#include "GameFolders.h"
 #include "GameTable.h"
 #include "QtServices.h"
 
 namespace vantrell {
-
-std::string ProgramDataDir() {
-    const std::string own = ExecutableDir();
-    if (QFileInfo(QString::fromStdString(own)).isWritable()) {
-        return own;
-    }
-    const QString shared =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Vantrell";
-    QDir().mkpath(shared);
-    return WithSeparator(shared.toStdString());
-}
 
 int RunGame(int argc, char** argv, const std::string& gameName,
             const MainWindowFactory& makeWindow) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromStdString(gameName));
     QtServices services;
-    Framework framework(services, ProgramDataDir());
+    const GameConstants& game = GameConstantsFor(gameName);
+    const ProgramFolders folders = FindGameFolders(services, game);
+    if (folders.data.empty()) {
+        return 1;
+    }
+    Framework framework(services, folders.data, folders.program);
     // The names dialog may open and close before the main window exists; closing it must
     // not count as closing the program's last window.
     QApplication::setQuitOnLastWindowClosed(false);
-    if (PrepareGame(framework, GameConstantsFor(gameName)) != 0) {
+    if (PrepareGame(framework, game) != 0) {
         return 1;
     }
     std::unique_ptr<QWidget> window = makeWindow(framework);

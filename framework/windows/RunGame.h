@@ -16,8 +16,4 @@ using MainWindowFactory = std::function<std::unique_ptr<QWidget>(Framework&)>;
 int RunGame(int argc, char** argv, const std::string& gameName,
             const MainWindowFactory& makeWindow);
 
-// The folder the program keeps its files in: its own folder, or a per-user data folder
-// shared by all the games when its own cannot be written.
-std::string ProgramDataDir();
-
 }  // namespace vantrell

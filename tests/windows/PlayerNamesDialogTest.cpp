@@ -237,6 +237,41 @@ TEST_F(NamesDialog, ARegisterThatLacksTheCurrentPlayerStillOffersThem) {
         0u);
 }
 
+TEST_F(NamesDialog, EnterInRegisterModeKeepsTheNamesTheBoxesShow) {
+    WriteWholeFile(folder.File("Lobbrix.EXE"), "MZ");
+    WriteWholeFile(folder.File("VantrellPlayers.INI"),
+                   "[Current Players]\r\nZoe\r\nCarla\r\n\r\n[Time Stamp]\r\n20261212\r\n\r\n"
+                   "[Player Register]\r\nBen\r\nCarla\r\nZoe\r\n");
+    Start("12N", "2SD01A0", "Zoe", "Carla");
+    Open();
+    ASSERT_EQ(dialog->focusWidget(), Combo(0));
+    QTest::keyClick(Combo(0), Qt::Key_Return);
+    if (!Closed()) {
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    }
+    ASSERT_TRUE(Closed());
+    EXPECT_EQ(framework->profile.Player(1).Name, "Zoe");
+    EXPECT_EQ(framework->profile.Player(2).Name, "Carla");
+
+    // A name typed over the shown one, in the register or not, is the one kept.
+    for (const QString typed : {"Xavier", "Ben", "zoe"}) {
+        SCOPED_TRACE(typed.toStdString());
+        Open();
+        QComboBox* combo = Combo(1);
+        combo->setFocus();
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), typed);
+        QTest::keyClick(combo, Qt::Key_Return);
+        if (!Closed()) {
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        }
+        ASSERT_TRUE(Closed());
+        EXPECT_EQ(framework->profile.Player(1).Name, "Zoe");
+        EXPECT_EQ(QString::fromStdString(framework->profile.Player(2).Name).toLower(),
+                  typed.toLower());
+    }
+}
+
 TEST_F(NamesDialog, EscapeIsCancelAndClosingTheWindowAppliesNothing) {
     Start("12N", "2SN01A0", "Anna", "Ben");
     services.today = {2026, 12, 20};
