@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@ namespace vantrell {
 namespace {
 
 constexpr std::size_t kBufferSize = 128 * 1024;
+constexpr std::size_t kFirstReadSize = 4 * 1024;
 constexpr std::string_view kLineEnd = "\r\n";
 
 std::string FolderOf(const std::string& path) {
@@ -52,7 +54,7 @@ bool LineReader::Open(const std::string& path) {
     if (fd_ < 0) {
         return false;
     }
-    buffer_.resize(kBufferSize);
+    readSize_ = kFirstReadSize;
     pos_ = end_ = 0;
     bufferStart_ = lineStart_ = 0;
     atEnd_ = false;
@@ -78,10 +80,16 @@ bool LineReader::Fill() {
         failed_ = true;
         return false;
     }
+    if (capacity_ < readSize_) {
+        // Everything in the buffer has been used: it can be replaced by a larger one.
+        buffer_ = std::make_unique_for_overwrite<char[]>(readSize_);
+        capacity_ = readSize_;
+    }
     ssize_t got;
     do {
-        got = ::read(fd_, buffer_.data(), buffer_.size());
+        got = ::read(fd_, buffer_.get(), readSize_);
     } while (got < 0 && errno == EINTR);
+    readSize_ = std::min(readSize_ * 2, kBufferSize);
     if (got < 0) {
         failed_ = true;
         return false;
@@ -111,7 +119,7 @@ bool LineReader::Next(std::string& line) {
             lineStart_ = bufferStart_ + static_cast<std::int64_t>(pos_);
             started = true;
         }
-        const char* begin = buffer_.data() + pos_;
+        const char* begin = buffer_.get() + pos_;
         const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', end_ - pos_));
         if (cr == nullptr) {
             line.append(begin, end_ - pos_);
@@ -129,7 +137,7 @@ bool LineReader::NextChunk(std::string_view& chunk) {
     if (pos_ == end_ && !Fill()) {
         return false;
     }
-    chunk = std::string_view(buffer_.data() + pos_, end_ - pos_);
+    chunk = std::string_view(buffer_.get() + pos_, end_ - pos_);
     pos_ = end_;
     skipLineFeed_ = false;
     return true;
@@ -162,6 +170,7 @@ bool LineReader::SeekLine(std::int64_t offset) {
         return false;
     }
     pos_ = end_ = 0;
+    readSize_ = kFirstReadSize;
     bufferStart_ = lineStart_ = offset;
     atEnd_ = false;
     failed_ = false;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,7 +61,11 @@ class LineReader {
 
     FileStepGate& gate_;
     int fd_ = -1;
-    std::vector<char> buffer_;
+    // Reads start small and grow, so that reading one short section of a large file
+    // costs little.
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
+    std::size_t readSize_ = 0;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     std::int64_t bufferStart_ = 0;  // the file position of buffer_[0]

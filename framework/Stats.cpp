@@ -1,6 +1,7 @@
 #include "Stats.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "Format.h"
 #include "Framework.h"
@@ -144,6 +145,7 @@ std::vector<std::string> StatsFile::ListStatsPlayers(int limit) {
     if (!file_) {
         return names;
     }
+    std::unordered_set<std::string> seen;
     int count = 0;
     StatsValues entries(1);
     file_->ReadFirst(count, entries);
@@ -151,7 +153,7 @@ std::vector<std::string> StatsFile::ListStatsPlayers(int limit) {
         const std::string name = file_->SecName();
         // A file holding two sections of one name would lead the reader back to the
         // first of them for ever; the listing ends there.
-        if (std::find(names.begin(), names.end(), name) != names.end()) {
+        if (!seen.insert(name).second) {
             break;
         }
         names.push_back(name);
