@@ -6,6 +6,7 @@
 #include "DamagedGameIni.h"
 #include "Dates.h"
 #include "Framework.h"
+#include "GameCore.h"
 #include "PlayerNames.h"
 #include "Text.h"
 
@@ -131,6 +132,9 @@ void ReadGameIni(Framework& framework) {
 
 void WriteGameIni(Framework& framework) {
     const GameProfile& profile = framework.profile;
+    // Another program of this game may have written a better best score meanwhile.
+    const bool held = framework.gameIni.LockFile(false);
+    TakeStoredBest(framework, framework.gameIni);
     const std::string today = framework.TodayStamp();
     if (!profile.LauncherPresent) {
         framework.NamesTimeStamp = today;
@@ -147,6 +151,9 @@ void WriteGameIni(Framework& framework) {
         profile.BestDate,
     };
     framework.gameIni.WriteSection(8, entries, 0);
+    if (held) {
+        framework.gameIni.UnlockFile();
+    }
     if (framework.gameIni.ErrorState() != 0) {
         framework.ErrorReport(kSource, 3, kUnexpectedError,
                               "An attempt to write the game's INI file resulted in " +

@@ -273,18 +273,24 @@ void IniFile::DeleteSection() {
     UnlockAfterChange(LockOwner::Operation);
 }
 
-bool IniFile::LockFile() {
+bool IniFile::LockFile(bool createIfMissing) {
     ForgetFailure();
     if (iniFspec_.empty()) {
         errorState_ = kNoIniName;
         return false;
     }
+    ++callerHolds_;
     if (lock_.Held()) {
         return true;
     }
     target_ = ResolveLinks(iniFspec_);
     RemoveStaleTemps(target_);
-    if (lock_.Acquire(target_, true) != FileLock::Result::Locked) {
+    const FileLock::Result state = lock_.Acquire(target_, createIfMissing);
+    if (state == FileLock::Result::Missing) {
+        return true;
+    }
+    if (state != FileLock::Result::Locked) {
+        --callerHolds_;
         Fail();
         errorState_ = kUndetermined;
         return false;
@@ -295,7 +301,9 @@ bool IniFile::LockFile() {
 }
 
 void IniFile::UnlockFile() {
-    UnlockAfterChange(LockOwner::Caller);
+    if (callerHolds_ > 0 && --callerHolds_ == 0) {
+        UnlockAfterChange(LockOwner::Caller);
+    }
 }
 
 FileLock::Result IniFile::LockForChange(LockOwner owner) {

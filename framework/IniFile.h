@@ -51,10 +51,13 @@ class IniFile {
 
     // Every change of the file holds an exclusive lock on it that all programs respect,
     // so two programs' changes both survive. A caller that reads the file and then writes
-    // what it read holds the lock across both with LockFile: a missing file is then
-    // created empty (and removed again when nothing was written). False when the lock
-    // could not be taken (FailureReason says why).
-    bool LockFile();
+    // what it read holds the lock across both with LockFile. A missing file is created
+    // empty to be locked (and removed again when nothing was written), or, without
+    // createIfMissing, left missing: its first write then fails to no one, since it
+    // never replaces a file another program made meanwhile. Calls nest; the lock goes
+    // with the last UnlockFile. False when the lock could not be taken (FailureReason
+    // says why); UnlockFile is then not called.
+    bool LockFile(bool createIfMissing = true);
     void UnlockFile();
 
     // Why the last change failed, in words: the system's message ("No space left on
@@ -127,6 +130,7 @@ class IniFile {
     FileStepGate gate_;
     FileLock lock_{gate_};
     LockOwner lockOwner_ = LockOwner::None;
+    int callerHolds_ = 0;
     // The file the change in progress rewrites: IniFspec, or where its links lead.
     std::string target_;
     std::unique_ptr<CopyState> copy_;
