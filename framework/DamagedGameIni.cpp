@@ -20,7 +20,8 @@ std::string NumberedCopyName(const std::string& fileName, int number) {
     const std::size_t dot = fileName.rfind('.');
     const std::string stem = dot == std::string::npos ? fileName : fileName.substr(0, dot);
     const std::string extension = dot == std::string::npos ? "" : fileName.substr(dot);
-    const std::string mark = number == 1 ? " (damaged)" : " (damaged " + std::to_string(number) + ")";
+    const std::string mark =
+        number == 1 ? " (damaged)" : " (damaged " + std::to_string(number) + ")";
     return stem + mark + extension;
 }
 

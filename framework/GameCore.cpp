@@ -335,7 +335,8 @@ void TakeStoredBest(Framework& framework, IniFile& file) {
         return;
     }
     const std::string& stored = entries[first];
-    if (IsWholeNumber(stored) && (profile.BestScore == "-" || IsNewBest(profile, NumericValue(stored)))) {
+    if (IsWholeNumber(stored) &&
+        (profile.BestScore == "-" || IsNewBest(profile, NumericValue(stored)))) {
         profile.BestScore = stored;
         profile.BestPlayer = entries[first + 1];
         profile.BestDate = entries[first + 2];

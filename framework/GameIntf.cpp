@@ -102,8 +102,8 @@ void ReadGameIni(Framework& framework) {
     };
     framework.gameIni.ReadFirst(count, entries);
     if (framework.gameIni.ErrorState() != 0) {
-        const std::string detail =
-            "An attempt to read the game's INI file resulted in " + framework.gameIni.ErrorDescrip();
+        const std::string detail = "An attempt to read the game's INI file resulted in " +
+                                   framework.gameIni.ErrorDescrip();
         if (!IsDamagedGameIni(framework.gameIni.ErrorState())) {
             framework.ErrorReport(kSource, 2, kUnexpectedError, detail);
         }

@@ -197,8 +197,7 @@ void IniFile::WriteSection(int count, const std::vector<std::string>& entries, i
             done = WriteIntoFile(count, entries, placement);
         }
         UnlockAfterChange(LockOwner::Operation);
-        const bool createdMeanwhile =
-            state == FileLock::Result::Missing && systemError_ == EEXIST;
+        const bool createdMeanwhile = state == FileLock::Result::Missing && systemError_ == EEXIST;
         if (done || !createdMeanwhile) {
             break;
         }
@@ -384,8 +383,7 @@ int IniFile::TMP(const std::string& verb, int line, int count,
     if (word == "COPYTO") {
         ForgetFailure();
         done = (!iniFspec_.empty() &&
-                LockForChange(LockOwner::CopyEngine) == FileLock::Result::Locked &&
-                CopyTo(line)) ||
+                LockForChange(LockOwner::CopyEngine) == FileLock::Result::Locked && CopyTo(line)) ||
                Fail();
     } else if (word == "SKIP") {
         done = Skip();

@@ -156,12 +156,12 @@ bool LineReader::SeekLine(std::int64_t offset) {
     // inside a line).
     char before[2] = {0, 0};
     const std::int64_t back = offset < 2 ? offset : 2;
-    if (back > 0 && ::pread(fd_, before + 2 - back, static_cast<std::size_t>(back),
-                            offset - back) != back) {
+    if (back > 0 &&
+        ::pread(fd_, before + 2 - back, static_cast<std::size_t>(back), offset - back) != back) {
         return false;
     }
-    const bool lineStartsThere = back == 0 || before[1] == '\r' ||
-                                 (before[1] == '\n' && before[0] == '\r');
+    const bool lineStartsThere =
+        back == 0 || before[1] == '\r' || (before[1] == '\n' && before[0] == '\r');
     if (!lineStartsThere) {
         return false;
     }

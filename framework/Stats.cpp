@@ -180,10 +180,9 @@ void StatsFile::RecordUpdate(const std::string& playerName, StatsValues& values,
     if (!file_ || playerName.empty()) {
         return;
     }
-    const auto mine = std::find_if(unsaved_.begin(), unsaved_.end(),
-                                   [&](const UnsavedGames& games) {
-                                       return games.playerName == playerName;
-                                   });
+    const auto mine =
+        std::find_if(unsaved_.begin(), unsaved_.end(),
+                     [&](const UnsavedGames& games) { return games.playerName == playerName; });
     if (mine != unsaved_.end()) {
         mine->updates.push_back(update);
     } else {

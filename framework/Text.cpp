@@ -39,9 +39,8 @@ long long NumericValue(std::string_view text) {
     }
     // The magnitude is gathered up to the largest one the sign allows, and stays there.
     using Limits = std::numeric_limits<long long>;
-    const unsigned long long limit =
-        negative ? static_cast<unsigned long long>(Limits::max()) + 1
-                 : static_cast<unsigned long long>(Limits::max());
+    const unsigned long long limit = negative ? static_cast<unsigned long long>(Limits::max()) + 1
+                                              : static_cast<unsigned long long>(Limits::max());
     unsigned long long magnitude = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
         const auto digit = static_cast<unsigned long long>(text[i] - '0');
@@ -56,7 +55,8 @@ long long NumericValue(std::string_view text) {
 long long AddSaturating(long long a, long long b) {
     long long sum = 0;
     if (__builtin_add_overflow(a, b, &sum)) {
-        return b > 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
+        return b > 0 ? std::numeric_limits<long long>::max()
+                     : std::numeric_limits<long long>::min();
     }
     return sum;
 }

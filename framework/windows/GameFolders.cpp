@@ -14,8 +14,9 @@ ProgramFolders FindGameFolders(Services& services, const GameConstants& game) {
     if (folders.data.empty()) {
         MessageRequest box;
         box.title = game.GameName;
-        box.text = game.GameName + " cannot start: it has no folder to keep its settings and "
-                                   "scores in.\r\n\n" +
+        box.text = game.GameName +
+                   " cannot start: it has no folder to keep its settings and "
+                   "scores in.\r\n\n" +
                    folders.problem;
         box.icon = BoxIcon::Critical;
         services.ShowMessage(box);

@@ -17,7 +17,7 @@ namespace {
 
 // Every section of the file in order, as ReadFirst and ReadNext find them.
 std::map<std::string, std::vector<std::string>> AllSections(IniFile& ini,
-                                                           std::vector<std::string>* order) {
+                                                            std::vector<std::string>* order) {
     std::map<std::string, std::vector<std::string>> sections;
     std::vector<std::string> entries;
     int count = 0;
@@ -157,7 +157,8 @@ TEST_F(IniFileFixture, StaleTemporaryFilesDoNotStopAWrite) {
         _exit(0);
     }
     ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
-    const std::string stale = folder.File("Test.ini.IniFile-" + std::to_string(gone) + "-0badc0de.TMP");
+    const std::string stale =
+        folder.File("Test.ini.IniFile-" + std::to_string(gone) + "-0badc0de.TMP");
     WriteWholeFile(stale, "[Half");
     // One of a program still running stays; so does the name the old versions used, here
     // even a folder.

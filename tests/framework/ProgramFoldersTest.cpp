@@ -32,9 +32,7 @@ class AsUnprivilegedUser : public ::testing::Test {
   protected:
     TempFolder folder;
 
-    void SetUp() override {
-        ASSERT_EQ(chmod(folder.Path().c_str(), 0755), 0);
-    }
+    void SetUp() override { ASSERT_EQ(chmod(folder.Path().c_str(), 0755), 0); }
     // Hands the folder to the user the checks run as.
     void HandOver() {
         if (getuid() != 0) {

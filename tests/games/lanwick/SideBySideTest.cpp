@@ -55,11 +55,10 @@ int RunProgram(const std::string& folder, const std::string& gameName, int round
             LanwickGame lanwick(framework);
             lanwick.Load();
             lanwick.Click("imgBack");
-            const PlayerHands hands{
-                [&](const std::string& source, const std::string& target) {
-                    lanwick.Drop(source, target);
-                },
-                [&](const std::string& control) { lanwick.Click(control); }};
+            const PlayerHands hands{[&](const std::string& source, const std::string& target) {
+                                        lanwick.Drop(source, target);
+                                    },
+                                    [&](const std::string& control) { lanwick.Click(control); }};
             if (!PlayGameToEnd(lanwick, hands)) {
                 return -1;
             }
@@ -101,8 +100,8 @@ std::vector<Played> PlayOneRound(const std::string& folder, int round) {
             close(start[1]);
             close(scores[0]);
             char go = 0;
-            const int score = read(start[0], &go, 1) == 1 ? RunProgram(folder, games[n], round)
-                                                          : -1;
+            const int score =
+                read(start[0], &go, 1) == 1 ? RunProgram(folder, games[n], round) : -1;
             const int line[2] = {static_cast<int>(n), score};
             _exit(write(scores[1], line, sizeof line) == sizeof line ? 0 : 1);
         }
@@ -165,15 +164,16 @@ std::vector<std::string> Totals(const std::vector<int>& scores) {
             std::to_string(std::accumulate(scores.begin(), scores.end(), 0))};
 }
 
-void ExpectEveryFileWhole(const std::string& folder, const std::map<std::string, std::vector<int>>& scores) {
+void ExpectEveryFileWhole(const std::string& folder,
+                          const std::map<std::string, std::vector<int>>& scores) {
     for (const std::string game : {"Lanwick", "Topsuit"}) {
         SCOPED_TRACE(game);
         const auto ini = Sections(folder, game + ".ini");
         ASSERT_EQ(ini.size(), 1U);
         EXPECT_EQ(ini[0].first, game);
         ASSERT_EQ(ini[0].second.size(), 8U);
-        const std::string best = std::to_string(
-            *std::min_element(scores.at(game).begin(), scores.at(game).end()));
+        const std::string best =
+            std::to_string(*std::min_element(scores.at(game).begin(), scores.at(game).end()));
         EXPECT_EQ(ini[0].second[5], best);
 
         const auto stats = Sections(folder, game + ".Dat");
@@ -186,7 +186,7 @@ void ExpectEveryFileWhole(const std::string& folder, const std::map<std::string,
     for (const auto& [name, entries] : games) {
         ASSERT_EQ(entries.size(), 8U) << name;
         EXPECT_EQ(entries[0], std::to_string(*std::min_element(scores.at(name).begin(),
-                                                                scores.at(name).end())));
+                                                               scores.at(name).end())));
     }
     EXPECT_EQ(Names(Sections(folder, "VantrellPlayers.INI")),
               (std::vector<std::string>{"Current Players", "Time Stamp"}));
@@ -212,9 +212,10 @@ TEST(SideBySide, ProgramsPlayedTogetherInOneFolderKeepEveryFileWhole) {
             break;
         }
     }
-    std::printf("%d rounds of two Lanwick programs and a Topsuit program: %zu and %zu games "
-                "counted, every file whole\n",
-                rounds, scores["Lanwick"].size(), scores["Topsuit"].size());
+    std::printf(
+        "%d rounds of two Lanwick programs and a Topsuit program: %zu and %zu games "
+        "counted, every file whole\n",
+        rounds, scores["Lanwick"].size(), scores["Topsuit"].size());
 }
 
 }  // namespace
