@@ -168,12 +168,8 @@ std::string IniFile::ErrorText(int code) {
 // ---- Writing ----
 
 void IniFile::WriteSection(int count, const std::vector<std::string>& entries, int placement) {
-    if (iniFspec_.empty()) {
-        errorState_ = kNoIniName;
-        return;
-    }
-    if (header_.empty()) {
-        errorState_ = kNoSectionName;
+    if (const int missing = MissingName(); missing != kDone) {
+        errorState_ = missing;
         return;
     }
     ForgetFailure();
@@ -239,12 +235,8 @@ bool IniFile::WriteIntoFile(int count, const std::vector<std::string>& entries, 
 }
 
 void IniFile::DeleteSection() {
-    if (iniFspec_.empty()) {
-        errorState_ = kNoIniName;
-        return;
-    }
-    if (header_.empty()) {
-        errorState_ = kNoSectionName;
+    if (const int missing = MissingName(); missing != kDone) {
+        errorState_ = missing;
         return;
     }
     ForgetFailure();
@@ -645,6 +637,13 @@ bool IniFile::StructuralError(int errorNumber, const std::string& line) {
 }
 
 // ---- Reading ----
+
+int IniFile::MissingName() const {
+    if (iniFspec_.empty()) {
+        return kNoIniName;
+    }
+    return header_.empty() ? kNoSectionName : kDone;
+}
 
 int IniFile::MissingPrecondition(bool needsSection) {
     if (iniFspec_.empty()) {

@@ -103,6 +103,8 @@ class IniFile {
     bool StructuralError(int errorNumber, const std::string& line = {});
     bool ReadLeadingHeader(std::string& line);
 
+    // No INI name or no section name, as a result code; kDone when both are set.
+    int MissingName() const;
     // What an operation on the file's sections reports before it reads the file: no INI
     // name, no section name (for one that needs the section), no file; kDone otherwise.
     // A file missing when last looked for is looked for again.

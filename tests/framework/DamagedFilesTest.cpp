@@ -6,8 +6,8 @@
 #include "EntryRoutine.h"
 #include "FakeServices.h"
 #include "Files.h"
+#include "FinishingGame.h"
 #include "Framework.h"
-#include "GameShell.h"
 #include "Stats.h"
 #include "TempFolder.h"
 
@@ -75,24 +75,11 @@ TEST_F(DamagedGameIniTest, AnEarlierCopyIsNotOverwritten) {
     EXPECT_EQ(DamagedCopyName(folder.Path(), "Data"), "Data (damaged)");
 }
 
-// A game whose every end is lost to nothing but the files.
-class EndingGame : public GameShell {
-  public:
-    using GameShell::GameShell;
-    void Finish(int score) {
-        profile.Current().Score = score;
-        GameEnd();
-    }
-
-  protected:
-    void GameStart() override {}
-};
-
 TEST_F(DamagedGameIniTest, ADamagedGamesFileEndsTheProgramOnlyAfterTheStatisticsAreSaved) {
     WriteWholeFile(folder.File("Lobbrix.EXE"), "MZ");
     Framework framework(services, folder.Path());
     ASSERT_EQ(PrepareGame(framework, GameConstantsFor("Lanwick")), 0);
-    EndingGame game(framework);
+    FinishingGame game(framework);
     game.Load();
     // The launcher's games file is damaged after the start: a new best score cannot be
     // written to it.

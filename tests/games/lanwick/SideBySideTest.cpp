@@ -15,26 +15,13 @@
 #include <set>
 
 #include "EntryRoutine.h"
+#include "FinishingGame.h"
 #include "GameIntf.h"
 #include "LanwickHarness.h"
 #include "Stats.h"
 
 namespace vantrell::lanwick {
 namespace {
-
-// Topsuit's window is not built yet: its program here starts, ends one game with a
-// score of its own and closes, through the shell every game shares.
-class ScoredGame : public GameShell {
-  public:
-    using GameShell::GameShell;
-    void Finish(int score) {
-        profile.Current().Score = score;
-        GameEnd();
-    }
-
-  protected:
-    void GameStart() override {}
-};
 
 bool ShowedAnError(const FakeServices& services) {
     return std::any_of(services.messages.begin(), services.messages.end(),
@@ -67,7 +54,9 @@ int RunProgram(const std::string& folder, const std::string& gameName, int round
             SetOption(framework.profile, round % 2 == 0 ? "F" : "S", 2);
             lanwick.Close();
         } else {
-            ScoredGame other(framework);
+            // Topsuit's window is not built yet: its program here ends one game with a
+            // score of its own through the shell every game shares.
+            FinishingGame other(framework);
             other.Load();
             std::mt19937 random(static_cast<unsigned>(getpid()));
             score = std::uniform_int_distribution<int>(0, 52)(random);
