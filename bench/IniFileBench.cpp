@@ -1,5 +1,6 @@
-// Reading and rewriting one section in the middle of large section files. Every
-// operation reads the file anew, so the cost should grow in step with the file.
+// Reading and rewriting one section in the middle of large section files, and reading
+// every section in order. Every operation reads the file anew, so the cost should grow
+// in step with the file.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -117,6 +118,26 @@ void RewriteSectionInTheMiddle(benchmark::State& state) {
     }
 }
 
+// Every section in file order, as the statistics window lists its players: each read
+// goes straight to the next section, so the whole walk grows in step with the file.
+void ReadEverySectionInOrder(benchmark::State& state) {
+    BenchFile file(state);
+    std::vector<std::string> entries;
+    int count = 0;
+    for (auto _ : state) {
+        int sections = 0;
+        file.ini.ReadFirst(count, entries);
+        while (file.ini.ErrorState() == 0) {
+            ++sections;
+            file.ini.ReadNext(count, entries);
+        }
+        if (sections != file.sections) {
+            state.SkipWithError("not every section was read");
+            break;
+        }
+    }
+}
+
 // The floor under a rewrite: the same bytes written to a new file, flushed to the
 // disk, renamed over the old one and the folder flushed, with no reading or parsing.
 void BareReplaceOfTheSameSize(benchmark::State& state) {
@@ -155,6 +176,7 @@ void Sizes(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK(ReadSectionInTheMiddle)->Apply(Sizes);
 BENCHMARK(RewriteSectionInTheMiddle)->Apply(Sizes);
+BENCHMARK(ReadEverySectionInOrder)->Apply(Sizes);
 BENCHMARK(BareReplaceOfTheSameSize)->Apply(Sizes);
 
 }  // namespace

@@ -9,12 +9,13 @@
 
 namespace vantrell {
 
-Framework::Framework(Services& services_, std::string programDir)
+Framework::Framework(Services& services_, std::string programDir, std::string installDir)
     : services(services_),
       gameIni(programDir, IniErrors()),
       gamesFile(programDir, IniErrors()),
       playersFile(programDir, IniErrors()),
-      programDir_(WithSeparator(std::move(programDir))) {}
+      programDir_(WithSeparator(std::move(programDir))),
+      installDir_(installDir.empty() ? programDir_ : WithSeparator(std::move(installDir))) {}
 
 std::string Framework::TodayStamp() const {
     return DateStamp(services.Today());

@@ -16,7 +16,9 @@ namespace vantrell {
 // routine owns the one instance and hands it to the windows.
 class Framework {
   public:
-    Framework(Services& services, std::string programDir);
+    // programDir is where the program keeps its files; installDir, where the program
+    // itself is (the same folder when empty).
+    Framework(Services& services, std::string programDir, std::string installDir = {});
     Framework(const Framework&) = delete;
     Framework& operator=(const Framework&) = delete;
 
@@ -40,6 +42,9 @@ class Framework {
 
     // The program's own folder, ending with the separator.
     const std::string& AppDir() const { return programDir_; }
+    // Where the program itself is installed: AppDir, unless that folder cannot be
+    // written and the files are kept in the per-user folder.
+    const std::string& InstallDir() const { return installDir_; }
     // The program's title in error boxes: the game's short name.
     const std::string& ProgramTitle() const { return profile.GameName; }
     std::string TodayStamp() const;  // "yyyymmdd"
@@ -68,6 +73,7 @@ class Framework {
 
   private:
     std::string programDir_;
+    std::string installDir_;
 };
 
 }  // namespace vantrell

@@ -99,6 +99,8 @@ std::string OrUnderscore(const std::string& text) {
     return TrimBlanks(text).empty() ? "_" : text;
 }
 
+// The launcher starts the game from entries 5 and 6: the folder is where the program is
+// installed, even when its files are kept in the per-user folder.
 void BuildGameEntry(Framework& framework) {
     const GameProfile& profile = framework.profile;
     framework.LauncherGameEntry = {
@@ -107,14 +109,14 @@ void BuildGameEntry(Framework& framework) {
         profile.BestPlayer,
         profile.BestDate,
         profile.Attributes,
-        profile.ProgramDir,
+        framework.InstallDir(),
         profile.ExeName,
-        profile.ProgramDir,
+        framework.InstallDir(),
         profile.TextName,
     };
 }
 
-bool IsNewBest(const GameProfile& profile, std::int32_t score) {
+bool IsNewBest(const GameProfile& profile, long long score) {
     if (profile.BestScore == "-") {
         return true;
     }
@@ -127,6 +129,13 @@ bool IsNewBest(const GameProfile& profile, std::int32_t score) {
         return score > best;
     }
     return false;
+}
+
+// A score as the files keep it: digits, with a minus sign before them for a loss.
+bool IsWholeNumber(const std::string& text) {
+    const std::size_t digits = !text.empty() && text.front() == '-' ? 1 : 0;
+    return text.size() > digits &&
+           text.find_first_not_of("0123456789", digits) == std::string::npos;
 }
 
 // Step 2 of the launcher steps: the current players from the players file.
@@ -288,22 +297,56 @@ void AskNames(Framework& framework, bool force) {
 void RecordBest(Framework& framework, int player, bool force) {
     GameProfile& profile = framework.profile;
     const PlayerRecord& record = profile.Player(player);
-    if (!IsNewBest(profile, record.Score) && !force) {
+    // The best score is compared with the one the file holds now, under its lock: another
+    // program of this game may have recorded a better one since this one read it.
+    IniFile& store = profile.LauncherPresent ? framework.gamesFile : framework.gameIni;
+    const bool held = store.LockFile(false);
+    TakeStoredBest(framework, store);
+    if (IsNewBest(profile, record.Score) || force) {
+        profile.BestScore = std::to_string(record.Score);
+        profile.BestDate = LongDate(framework.services.Today());
+        profile.BestPlayer = record.Name;
+        if (profile.LauncherPresent) {
+            BuildGameEntry(framework);
+            WriteGameEntry(framework);
+        }
+        WriteGameIni(framework);
+    }
+    if (held) {
+        store.UnlockFile();
+    }
+}
+
+void TakeStoredBest(Framework& framework, IniFile& file) {
+    GameProfile& profile = framework.profile;
+    const bool gamesFile = &file == &framework.gamesFile;
+    // The games file holds the best in entries 1 to 3 of the game's section, the game INI
+    // file in entries 6 to 8 of its one section.
+    const std::size_t first = gamesFile ? 1 : 6;
+    int count = 0;
+    std::vector<std::string> entries(first + 3);
+    if (gamesFile) {
+        file.SetSecName(profile.GameName);
+        file.ReadSection(count, entries);
+    } else {
+        file.ReadFirst(count, entries);
+    }
+    if (file.ErrorState() != 0 || count < static_cast<int>(first) + 2) {
         return;
     }
-    profile.BestScore = std::to_string(record.Score);
-    profile.BestDate = LongDate(framework.services.Today());
-    profile.BestPlayer = record.Name;
-    if (profile.LauncherPresent) {
-        BuildGameEntry(framework);
-        WriteGameEntry(framework);
+    const std::string& stored = entries[first];
+    if (IsWholeNumber(stored) &&
+        (profile.BestScore == "-" || IsNewBest(profile, NumericValue(stored)))) {
+        profile.BestScore = stored;
+        profile.BestPlayer = entries[first + 1];
+        profile.BestDate = entries[first + 2];
     }
-    WriteGameIni(framework);
 }
 
 void SearchLauncher(Framework& framework) {
     GameProfile& profile = framework.profile;
-    profile.LauncherDir = FindFileUpward(framework.AppDir(), kLauncherFileName);
+    // From the program's own folder: the per-user folder never lies below the launcher.
+    profile.LauncherDir = FindFileUpward(framework.InstallDir(), kLauncherFileName);
     profile.LauncherPresent = !profile.LauncherDir.empty();
 }
 

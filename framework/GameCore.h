@@ -8,6 +8,7 @@
 namespace vantrell {
 
 class Framework;
+class IniFile;
 
 // The launcher's program file and its two shared files, kept in the launcher's folder.
 constexpr const char* kLauncherFileName = "Lobbrix.EXE";
@@ -44,6 +45,9 @@ void AskNames(Framework& framework, bool force);
 // Records the score of player 1 or 2 as the game's best when it beats the stored one,
 // or always with force.
 void RecordBest(Framework& framework, int player, bool force);
+// Takes the best score, its player and date from file (the games file, or the game INI
+// file) when the one stored there beats the one in memory.
+void TakeStoredBest(Framework& framework, IniFile& file);
 
 // Start-up steps that join the maker's launcher when it is installed above the game.
 // Sets LauncherDir and LauncherPresent.

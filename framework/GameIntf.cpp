@@ -3,8 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "DamagedGameIni.h"
 #include "Dates.h"
 #include "Framework.h"
+#include "GameCore.h"
 #include "PlayerNames.h"
 #include "Text.h"
 
@@ -100,9 +102,14 @@ void ReadGameIni(Framework& framework) {
     };
     framework.gameIni.ReadFirst(count, entries);
     if (framework.gameIni.ErrorState() != 0) {
-        framework.ErrorReport(kSource, 2, kUnexpectedError,
-                              "An attempt to read the game's INI file resulted in " +
-                                  framework.gameIni.ErrorDescrip());
+        const std::string detail = "An attempt to read the game's INI file resulted in " +
+                                   framework.gameIni.ErrorDescrip();
+        if (!IsDamagedGameIni(framework.gameIni.ErrorState())) {
+            framework.ErrorReport(kSource, 2, kUnexpectedError, detail);
+        }
+        OfferDefaultSettings(framework, kSource, 2, detail);
+        WriteGameIni(framework);
+        return;
     }
     if (!profile.LauncherPresent) {
         framework.NamesTimeStamp = entries[1];
@@ -125,6 +132,9 @@ void ReadGameIni(Framework& framework) {
 
 void WriteGameIni(Framework& framework) {
     const GameProfile& profile = framework.profile;
+    // Another program of this game may have written a better best score meanwhile.
+    const bool held = framework.gameIni.LockFile(false);
+    TakeStoredBest(framework, framework.gameIni);
     const std::string today = framework.TodayStamp();
     if (!profile.LauncherPresent) {
         framework.NamesTimeStamp = today;
@@ -141,6 +151,9 @@ void WriteGameIni(Framework& framework) {
         profile.BestDate,
     };
     framework.gameIni.WriteSection(8, entries, 0);
+    if (held) {
+        framework.gameIni.UnlockFile();
+    }
     if (framework.gameIni.ErrorState() != 0) {
         framework.ErrorReport(kSource, 3, kUnexpectedError,
                               "An attempt to write the game's INI file resulted in " +

@@ -413,7 +413,7 @@ std::string GameShell::LTAverage() const {
 }
 
 std::string GameShell::StringAdd(const std::string& text, long long amount) {
-    return std::to_string(NumericValue(text) + amount);
+    return std::to_string(AddSaturating(NumericValue(text), amount));
 }
 
 void GameShell::ReadCurrentStats() {
@@ -440,14 +440,16 @@ void GameShell::ClearEndDisplays() {
 void GameShell::GameEnd() {
     PlayIfSoundOn("GAMEOVER");
     GameEnded = true;
-    RecordBest(framework, profile.CurrentPlayer, false);
     const int score = profile.Current().Score;
     SetLabel("lblStatus", "Game Over");
     SetVisible("lblYourScore", true);
     SetLabel("lblPlScore", std::to_string(score));
     SetVisible("lblPlScore", true);
     GameEndSteps();
+    // The player's own statistics are written before the files shared with the launcher,
+    // whose damage ends the program.
     UpdateStats(score);
+    RecordBest(framework, profile.CurrentPlayer, false);
 
     std::string headline = "**  The Game is Over **";
     if (IsWin(score)) {

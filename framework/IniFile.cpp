@@ -1,12 +1,15 @@
 #include "IniFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string_view>
 
 #include "Files.h"
+#include "TempFiles.h"
 #include "Text.h"
 
 namespace vantrell {
@@ -43,8 +46,12 @@ constexpr ResultText kResultTexts[] = {
 // than take the section for missing and add a second copy of it.
 constexpr int kUnreadable = -1;
 
-constexpr const char* kTempFileName = "IniFile.TMP";
 constexpr const char* kEndOfFile = "~EOF~";
+// A file created by another program between the look and the write is written again as
+// an existing file; a few rounds settle any race.
+constexpr int kMostWriteRounds = 8;
+// Temporary names are random: a name taken already is simply drawn again.
+constexpr int kMostTempNames = 100;
 
 constexpr int kProgrammingBug = 0;
 constexpr int kUnexpectedError = 1;
@@ -147,65 +154,193 @@ std::string IniFile::ErrorText(int code) {
 // ---- Writing ----
 
 void IniFile::WriteSection(int count, const std::vector<std::string>& entries, int placement) {
-    if (iniFspec_.empty()) {
-        errorState_ = kNoIniName;
+    if (const int missing = MissingName(); missing != kDone) {
+        errorState_ = missing;
         return;
     }
-    if (header_.empty()) {
-        errorState_ = kNoSectionName;
-        return;
-    }
-    std::int64_t length = 0;
-    if (!FileLengthOrZero(iniFspec_, length)) {
-        errorState_ = kUndetermined;
-        return;
-    }
+    ForgetFailure();
     bool done = false;
-    if (!fileFound_ || length == 0) {
-        done = StartCopy(false) && WriteHeaderAndEntries(count, entries) && FinishCopy();
-        fileFound_ = fileFound_ || done;
-    } else {
-        const int line = FindSectionLine();
-        const bool atBeginning = placement == 1 || placement == 4;
-        // Moving a section to an end is one rewrite, so that no failure can leave the
-        // file without it.
-        if (line == kUnreadable) {
-            done = false;
-        } else if (line > 0 && placement == 3) {
-            done = CopyTo(line) && Skip() && CopyRemainder() && AppendSection(count, entries) &&
-                   FinishCopy();
-        } else if (line > 0 && placement == 4) {
-            done = StartCopy(true) && WriteHeaderAndEntries(count, entries) &&
-                   (line < 3 || CopyLeadingLines(line - 2)) && (line < 2 || ExpectSeparator()) &&
-                   Skip() && CopyRemainder() && FinishCopy();
-        } else if (line > 0) {
-            done = CopyTo(line) && Skip() && Insert(count, entries) && CopyEnd();
-        } else if (atBeginning) {
-            done = CopyTo(1) && Insert(count, entries) && CopyEnd();
-        } else {
-            done =
-                StartCopy(true) && CopyWholeFile() && AppendSection(count, entries) && FinishCopy();
+    for (int round = 0; round < kMostWriteRounds; ++round) {
+        const FileLock::Result state = LockForChange(LockOwner::Operation);
+        if (state == FileLock::Result::Failed) {
+            Fail();
+            break;
         }
+        // New or existing is decided now, under the lock: a file that another program
+        // created after this object looked is never written over as new.
+        std::int64_t length = 0;
+        if (state == FileLock::Result::Missing) {
+            done = WriteNewFile(count, entries);
+        } else if (!lock_.Length(length)) {
+            done = Fail();
+        } else if (length == 0) {
+            done = WriteNewFile(count, entries);
+        } else {
+            done = WriteIntoFile(count, entries, placement);
+        }
+        UnlockAfterChange(LockOwner::Operation);
+        const bool createdMeanwhile = state == FileLock::Result::Missing && systemError_ == EEXIST;
+        if (done || !createdMeanwhile) {
+            break;
+        }
+        ForgetFailure();
     }
+    fileFound_ = fileFound_ || done;
     errorState_ = done ? kDone : kUndetermined;
 }
 
+bool IniFile::WriteNewFile(int count, const std::vector<std::string>& entries) {
+    return StartCopy(false) && WriteHeaderAndEntries(count, entries) && FinishCopy();
+}
+
+bool IniFile::WriteIntoFile(int count, const std::vector<std::string>& entries, int placement) {
+    fileFound_ = true;
+    const int line = FindSectionLine();
+    const bool atBeginning = placement == 1 || placement == 4;
+    // Moving a section to an end is one rewrite, so that no failure can leave the file
+    // without it.
+    if (line == kUnreadable) {
+        return Fail();
+    }
+    if (line > 0 && placement == 3) {
+        return CopyTo(line) && Skip() && CopyRemainder() && AppendSection(count, entries) &&
+               FinishCopy();
+    }
+    if (line > 0 && placement == 4) {
+        return StartCopy(true) && WriteHeaderAndEntries(count, entries) &&
+               (line < 3 || CopyLeadingLines(line - 2)) && (line < 2 || ExpectSeparator()) &&
+               Skip() && CopyRemainder() && FinishCopy();
+    }
+    if (line > 0) {
+        return CopyTo(line) && Skip() && Insert(count, entries) && CopyEnd();
+    }
+    if (atBeginning) {
+        return CopyTo(1) && Insert(count, entries) && CopyEnd();
+    }
+    return StartCopy(true) && CopyWholeFile() && AppendSection(count, entries) && FinishCopy();
+}
+
 void IniFile::DeleteSection() {
-    if (const int missing = MissingPrecondition(true); missing != kDone) {
+    if (const int missing = MissingName(); missing != kDone) {
         errorState_ = missing;
-    } else if (const int line = FindSectionLine(); line <= 0) {
+        return;
+    }
+    ForgetFailure();
+    const FileLock::Result state = LockForChange(LockOwner::Operation);
+    if (state == FileLock::Result::Missing) {
+        fileFound_ = false;
+        errorState_ = kNoEntries;
+        return;
+    }
+    if (state == FileLock::Result::Failed) {
+        Fail();
+        errorState_ = kUndetermined;
+        return;
+    }
+    fileFound_ = true;
+    const int line = FindSectionLine();
+    if (line <= 0) {
+        if (line != 0) {
+            Fail();
+        }
         errorState_ = line == 0 ? kSectionNotFound : kUndetermined;
     } else {
         errorState_ = CopyTo(line) && Skip() && CopyEnd() ? kDone : kUndetermined;
     }
+    UnlockAfterChange(LockOwner::Operation);
+}
+
+bool IniFile::LockFile(bool createIfMissing) {
+    ForgetFailure();
+    if (iniFspec_.empty()) {
+        errorState_ = kNoIniName;
+        return false;
+    }
+    ++callerHolds_;
+    if (lock_.Held()) {
+        return true;
+    }
+    target_ = ResolveLinks(iniFspec_);
+    RemoveStaleTemps(target_);
+    const FileLock::Result state = lock_.Acquire(target_, createIfMissing);
+    if (state == FileLock::Result::Missing) {
+        return true;
+    }
+    if (state != FileLock::Result::Locked) {
+        --callerHolds_;
+        Fail();
+        errorState_ = kUndetermined;
+        return false;
+    }
+    lockOwner_ = LockOwner::Caller;
+    fileFound_ = true;
+    return true;
+}
+
+void IniFile::UnlockFile() {
+    if (callerHolds_ > 0 && --callerHolds_ == 0) {
+        UnlockAfterChange(LockOwner::Caller);
+    }
+}
+
+FileLock::Result IniFile::LockForChange(LockOwner owner) {
+    if (lock_.Held()) {
+        target_ = lock_.Path();
+        return FileLock::Result::Locked;
+    }
+    target_ = ResolveLinks(iniFspec_);
+    RemoveStaleTemps(target_);
+    const FileLock::Result state = lock_.Acquire(target_, false);
+    if (state == FileLock::Result::Locked) {
+        lockOwner_ = owner;
+    }
+    return state;
+}
+
+void IniFile::UnlockAfterChange(LockOwner owner) {
+    if (lockOwner_ == owner && lock_.Held()) {
+        lock_.Release();
+        lockOwner_ = LockOwner::None;
+    }
+}
+
+std::string IniFile::FailureReason() const {
+    if (errorState_ == kDone) {
+        return {};
+    }
+    if (damaged_) {
+        return "The file is damaged.";
+    }
+    if (systemError_ != 0) {
+        return std::strerror(systemError_);
+    }
+    return ErrorDescrip();
+}
+
+void IniFile::ForgetFailure() {
+    systemError_ = 0;
+    damaged_ = false;
+}
+
+bool IniFile::Fail() {
+    if (systemError_ == 0) {
+        systemError_ = errno != 0 ? errno : EIO;
+    }
+    return Abandon();
+}
+
+// A line that could not be read: a failed read is a system error, the end of the file
+// where a line was due is not.
+bool IniFile::ReadFailed() {
+    return copy_->input.Failed() ? Fail() : Abandon();
 }
 
 int IniFile::FindSectionLine() {
-    if (header_.empty() || !fileFound_) {
+    if (header_.empty()) {
         return 0;
     }
     LineReader reader(gate_);
-    if (!reader.Open(iniFspec_)) {
+    if (!reader.Open(target_)) {
         return kUnreadable;
     }
     std::string text;
@@ -224,7 +359,10 @@ int IniFile::TMP(const std::string& verb, int line, int count,
     const std::string word = UpperCase(verb);
     bool done = true;
     if (word == "COPYTO") {
-        done = CopyTo(line);
+        ForgetFailure();
+        done = (!iniFspec_.empty() &&
+                LockForChange(LockOwner::CopyEngine) == FileLock::Result::Locked && CopyTo(line)) ||
+               Fail();
     } else if (word == "SKIP") {
         done = Skip();
     } else if (word == "INSERT") {
@@ -236,15 +374,29 @@ int IniFile::TMP(const std::string& verb, int line, int count,
     return errorState_;
 }
 
+// A new temporary file beside the file being changed, with that file's permissions.
 bool IniFile::StartCopy(bool withInput) {
-    Abandon();
+    ResetCopy();
     CopyState& copy = *copy_;
-    copy.TempFspec = iniPath_ + kTempFileName;
-    if (iniFspec_.empty() || (withInput && !copy.input.Open(iniFspec_))) {
+    if (target_.empty()) {
         return Abandon();
     }
+    if (withInput && !copy.input.Open(target_)) {
+        return Fail();
+    }
+    bool created = false;
+    for (int attempt = 0; attempt < kMostTempNames && !created; ++attempt) {
+        copy.TempFspec = TempNameBeside(target_);
+        created = copy.output.Create(copy.TempFspec);
+        if (!created && errno != EEXIST) {
+            break;
+        }
+    }
+    if (!created) {
+        return Fail();
+    }
     copy.tempCreated = true;
-    return copy.output.Create(copy.TempFspec) || Abandon();
+    return !lock_.Held() || copy.output.SetMode(lock_.Mode()) || Fail();
 }
 
 bool IniFile::CopyTo(int line) {
@@ -255,8 +407,11 @@ bool IniFile::CopyLines(int count) {
     CopyState& copy = *copy_;
     std::string text;
     for (int n = 0; n < count; ++n) {
-        if (!copy.input.Next(text) || !copy.output.WriteLine(text)) {
-            return Abandon();
+        if (!copy.input.Next(text)) {
+            return ReadFailed();
+        }
+        if (!copy.output.WriteLine(text)) {
+            return Fail();
         }
     }
     return true;
@@ -265,7 +420,7 @@ bool IniFile::CopyLines(int count) {
 bool IniFile::ExpectSeparator() {
     std::string text;
     if (!copy_->input.Next(text)) {
-        return Abandon();
+        return ReadFailed();
     }
     return TrimBlanks(text).empty() || StructuralError(1, text);
 }
@@ -274,7 +429,7 @@ bool IniFile::Skip() {
     CopyState& copy = *copy_;
     std::string text;
     if (!copy.input.Next(text)) {
-        return Abandon();
+        return ReadFailed();
     }
     if (TrimBlanks(text).empty()) {
         return StructuralError(2);
@@ -290,7 +445,7 @@ bool IniFile::Skip() {
         }
     }
     if (copy.input.Failed()) {
-        return Abandon();
+        return Fail();
     }
     copy.PositionedForCopyEnd = true;
     return true;
@@ -298,8 +453,11 @@ bool IniFile::Skip() {
 
 bool IniFile::Insert(int count, const std::vector<std::string>& entries) {
     CopyState& copy = *copy_;
-    if (!copy.output.IsOpen() || (copy.output.BytesWritten() > 0 && !copy.output.WriteLine({}))) {
+    if (!copy.output.IsOpen()) {
         return Abandon();
+    }
+    if (copy.output.BytesWritten() > 0 && !copy.output.WriteLine({})) {
+        return Fail();
     }
     if (!WriteHeaderAndEntries(count, entries)) {
         return false;
@@ -318,7 +476,7 @@ bool IniFile::ReadLeadingHeader(std::string& line) {
     CopyState& copy = *copy_;
     if (!copy.input.Next(line)) {
         line.clear();
-        return !copy.input.Failed() || Abandon();
+        return !copy.input.Failed() || Fail();
     }
     if (TrimBlanks(line).size() < 3) {
         return StructuralError(4, line);
@@ -338,7 +496,7 @@ bool IniFile::CopyLeadingLines(int count) {
     }
     CopyState& copy = *copy_;
     if (!copy.output.WriteLine({}) || !copy.output.WriteLine(first)) {
-        return Abandon();
+        return Fail();
     }
     return CopyLines(count - 1);
 }
@@ -357,16 +515,16 @@ bool IniFile::CopyRemainder() {
     }
     if ((copy.output.BytesWritten() > 0 && !copy.output.WriteLine({})) ||
         !copy.output.WriteLine(copy.CurLine)) {
-        return Abandon();
+        return Fail();
     }
     copy.CurLine.clear();
     std::string text;
     while (copy.input.Next(text)) {
         if (!copy.output.WriteLine(text)) {
-            return Abandon();
+            return Fail();
         }
     }
-    return !copy.input.Failed() || Abandon();
+    return !copy.input.Failed() || Fail();
 }
 
 bool IniFile::CopyWholeFile() {
@@ -374,20 +532,23 @@ bool IniFile::CopyWholeFile() {
     std::string_view chunk;
     while (copy.input.NextChunk(chunk)) {
         if (!copy.output.WriteRaw(chunk)) {
-            return Abandon();
+            return Fail();
         }
     }
-    return !copy.input.Failed() || Abandon();
+    return !copy.input.Failed() || Fail();
 }
 
 bool IniFile::WriteHeaderAndEntries(int count, const std::vector<std::string>& entries) {
     LineWriter& output = copy_->output;
-    if (!HasEntries(count, entries) || !output.WriteLine(header_)) {
+    if (!HasEntries(count, entries)) {
         return Abandon();
+    }
+    if (!output.WriteLine(header_)) {
+        return Fail();
     }
     for (int n = 1; n <= count; ++n) {
         if (!output.WriteLine(entries[static_cast<std::size_t>(n)])) {
-            return Abandon();
+            return Fail();
         }
     }
     return true;
@@ -400,24 +561,45 @@ bool IniFile::AppendSection(int count, const std::vector<std::string>& entries) 
     LineWriter& output = copy_->output;
     if (output.BytesWritten() > 0) {
         if ((!output.EndsAtLineEnd() && !output.WriteLine({})) || !output.WriteLine({})) {
-            return Abandon();
+            return Fail();
         }
     }
     return WriteHeaderAndEntries(count, entries);
 }
 
+// The finished copy takes the file's place: renamed over it while the lock is held (the
+// lock moves to the new file first), or put where no file is yet.
 bool IniFile::FinishCopy() {
     CopyState& copy = *copy_;
     copy.input.Close();
-    if (!copy.output.Finish() || !ReplaceFile(copy.TempFspec, iniFspec_, gate_)) {
-        return Abandon();
+    if (!copy.output.Finish()) {
+        return Fail();
+    }
+    if (lock_.Held()) {
+        if (!lock_.PrepareHandOver(copy.TempFspec)) {
+            return Fail();
+        }
+        if (!ReplaceFile(copy.TempFspec, target_, gate_)) {
+            lock_.CancelHandOver();
+            return Fail();
+        }
+        lock_.CompleteHandOver();
+    } else if (!PlaceNewFile(copy.TempFspec, target_, gate_)) {
+        return Fail();
     }
     copy.tempCreated = false;
     copy.PositionedForCopyEnd = false;
+    UnlockAfterChange(LockOwner::CopyEngine);
     return true;
 }
 
 bool IniFile::Abandon() {
+    ResetCopy();
+    UnlockAfterChange(LockOwner::CopyEngine);
+    return false;
+}
+
+void IniFile::ResetCopy() {
     CopyState& copy = *copy_;
     copy.input.Close();
     copy.output.Abandon();
@@ -427,10 +609,10 @@ bool IniFile::Abandon() {
     }
     copy.PositionedForCopyEnd = false;
     copy.CurLine.clear();
-    return false;
 }
 
 bool IniFile::StructuralError(int errorNumber, const std::string& line) {
+    damaged_ = true;
     const StructuralErrorText& error = kStructuralErrors[errorNumber - 1];
     const std::string detail =
         error.quotesLine ? kFoundLine + line + error.text : std::string(error.text);
@@ -442,12 +624,22 @@ bool IniFile::StructuralError(int errorNumber, const std::string& line) {
 
 // ---- Reading ----
 
-int IniFile::MissingPrecondition(bool needsSection) const {
+int IniFile::MissingName() const {
+    if (iniFspec_.empty()) {
+        return kNoIniName;
+    }
+    return header_.empty() ? kNoSectionName : kDone;
+}
+
+int IniFile::MissingPrecondition(bool needsSection) {
     if (iniFspec_.empty()) {
         return kNoIniName;
     }
     if (needsSection && header_.empty()) {
         return kNoSectionName;
+    }
+    if (!fileFound_) {
+        fileFound_ = FileExists(iniFspec_);
     }
     if (!fileFound_) {
         return kNoEntries;
@@ -461,7 +653,7 @@ void IniFile::ReadSection(int& count, std::vector<std::string>& entries) {
         errorState_ = missing;
     } else {
         nextHeader_ = header_;
-        ReadInto(count, entries, 0);
+        ReadInto(count, entries, false);
     }
 }
 
@@ -471,7 +663,7 @@ void IniFile::ReadFirst(int& count, std::vector<std::string>& entries) {
         errorState_ = missing;
     } else {
         nextHeader_.clear();
-        ReadInto(count, entries, 0);
+        ReadInto(count, entries, false);
     }
 }
 
@@ -482,21 +674,22 @@ void IniFile::ReadNext(int& count, std::vector<std::string>& entries) {
     } else if (nextHeader_ == kEndOfFile) {
         errorState_ = kReadNextAtEnd;
     } else {
-        ReadInto(count, entries, nextHeaderLine_);
+        ReadInto(count, entries, true);
     }
 }
 
-void IniFile::ReadInto(int& count, std::vector<std::string>& entries, int hintLine) {
-    errorState_ = ReadSectionCore(count, entries, hintLine);
+void IniFile::ReadInto(int& count, std::vector<std::string>& entries, bool useHint) {
+    errorState_ = ReadSectionCore(count, entries, useHint);
     if (errorState_ != kDone) {
         count = 0;
     }
 }
 
 // Reads the section whose header is NextHeader (the first section when it is empty).
-// hintLine is where the last read found NextHeader: the first match from there on is
-// taken, and only when there is none the first match in the file.
-int IniFile::ReadSectionCore(int& count, std::vector<std::string>& entries, int hintLine) {
+// With useHint, the read goes straight to where the last read found NextHeader; when the
+// file has changed since, the first match from that line on is taken, and only when
+// there is none the first match in the file.
+int IniFile::ReadSectionCore(int& count, std::vector<std::string>& entries, bool useHint) {
     LineReader reader(gate_);
     std::int64_t length = 0;
     if (!reader.Open(iniFspec_) || !reader.Size(length)) {
@@ -505,30 +698,39 @@ int IniFile::ReadSectionCore(int& count, std::vector<std::string>& entries, int 
     if (length == 0) {
         nextHeader_.clear();
         nextHeaderLine_ = 0;
+        nextHeaderOffset_ = -1;
         return kNoEntries;
     }
 
     std::string text;
     std::string header;
     int number = 0;
+    const int hintLine = useHint ? nextHeaderLine_ : 0;
     if (nextHeader_.empty()) {
         if (reader.Next(text)) {
             header = text;
             number = 1;
         }
     } else {
-        const auto findFrom = [&](int firstLine) {
-            number = 0;
-            while (reader.Next(text)) {
-                if (++number >= firstLine && text == nextHeader_) {
-                    header = text;
-                    return;
+        const bool seek = useHint && nextHeaderOffset_ >= 0;
+        if (seek && reader.SeekLine(nextHeaderOffset_) && reader.Next(text) &&
+            text == nextHeader_) {
+            header = text;
+            number = hintLine;
+        } else if (!reader.Failed() && (!seek || reader.Rewind())) {
+            const auto findFrom = [&](int firstLine) {
+                number = 0;
+                while (reader.Next(text)) {
+                    if (++number >= firstLine && text == nextHeader_) {
+                        header = text;
+                        return;
+                    }
                 }
+            };
+            findFrom(hintLine);
+            if (header.empty() && hintLine > 1 && !reader.Failed() && reader.Rewind()) {
+                findFrom(0);
             }
-        };
-        findFrom(hintLine);
-        if (header.empty() && hintLine > 1 && !reader.Failed() && reader.Rewind()) {
-            findFrom(0);
         }
     }
     if (reader.Failed()) {
@@ -540,6 +742,7 @@ int IniFile::ReadSectionCore(int& count, std::vector<std::string>& entries, int 
 
     nextHeader_.clear();
     nextHeaderLine_ = 0;
+    nextHeaderOffset_ = -1;
     std::vector<std::string> collected;
     bool endedAtHeader = false;
     while (reader.Next(text)) {
@@ -547,6 +750,7 @@ int IniFile::ReadSectionCore(int& count, std::vector<std::string>& entries, int 
         if (IsHeaderLine(text)) {
             nextHeader_ = text;
             nextHeaderLine_ = number;
+            nextHeaderOffset_ = reader.LineStart();
             endedAtHeader = true;
             break;
         }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@ namespace vantrell {
 namespace {
 
 constexpr std::size_t kBufferSize = 128 * 1024;
+constexpr std::size_t kFirstReadSize = 4 * 1024;
 constexpr std::string_view kLineEnd = "\r\n";
 
 std::string FolderOf(const std::string& path) {
@@ -27,10 +29,18 @@ std::string FolderOf(const std::string& path) {
 
 bool FileStepGate::Pass() {
     ++step_;
-    if (hook_ && !hook_(step_)) {
-        errno = EIO;
+    if (!hook_) {
+        return true;
+    }
+    const int saved = errno;
+    errno = 0;
+    if (!hook_(step_)) {
+        if (errno == 0) {
+            errno = EIO;
+        }
         return false;
     }
+    errno = saved;
     return true;
 }
 
@@ -44,8 +54,9 @@ bool LineReader::Open(const std::string& path) {
     if (fd_ < 0) {
         return false;
     }
-    buffer_.resize(kBufferSize);
+    readSize_ = kFirstReadSize;
     pos_ = end_ = 0;
+    bufferStart_ = lineStart_ = 0;
     atEnd_ = false;
     skipLineFeed_ = false;
     return true;
@@ -69,14 +80,21 @@ bool LineReader::Fill() {
         failed_ = true;
         return false;
     }
+    if (capacity_ < readSize_) {
+        // Everything in the buffer has been used: it can be replaced by a larger one.
+        buffer_ = std::make_unique_for_overwrite<char[]>(readSize_);
+        capacity_ = readSize_;
+    }
     ssize_t got;
     do {
-        got = ::read(fd_, buffer_.data(), buffer_.size());
+        got = ::read(fd_, buffer_.get(), readSize_);
     } while (got < 0 && errno == EINTR);
+    readSize_ = std::min(readSize_ * 2, kBufferSize);
     if (got < 0) {
         failed_ = true;
         return false;
     }
+    bufferStart_ += static_cast<std::int64_t>(end_);
     pos_ = 0;
     end_ = static_cast<std::size_t>(got);
     atEnd_ = got == 0;
@@ -97,8 +115,11 @@ bool LineReader::Next(std::string& line) {
                 continue;
             }
         }
-        started = true;
-        const char* begin = buffer_.data() + pos_;
+        if (!started) {
+            lineStart_ = bufferStart_ + static_cast<std::int64_t>(pos_);
+            started = true;
+        }
+        const char* begin = buffer_.get() + pos_;
         const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', end_ - pos_));
         if (cr == nullptr) {
             line.append(begin, end_ - pos_);
@@ -116,18 +137,41 @@ bool LineReader::NextChunk(std::string_view& chunk) {
     if (pos_ == end_ && !Fill()) {
         return false;
     }
-    chunk = std::string_view(buffer_.data() + pos_, end_ - pos_);
+    chunk = std::string_view(buffer_.get() + pos_, end_ - pos_);
     pos_ = end_;
     skipLineFeed_ = false;
     return true;
 }
 
 bool LineReader::Rewind() {
-    if (fd_ < 0 || !gate_.Pass() || ::lseek(fd_, 0, SEEK_SET) != 0) {
+    return SeekLine(0);
+}
+
+bool LineReader::SeekLine(std::int64_t offset) {
+    if (fd_ < 0 || offset < 0 || !gate_.Pass()) {
+        failed_ = true;
+        return false;
+    }
+    // A line starts at the file's start, after a CR, or after a CR LF (a lone LF is
+    // inside a line).
+    char before[2] = {0, 0};
+    const std::int64_t back = offset < 2 ? offset : 2;
+    if (back > 0 &&
+        ::pread(fd_, before + 2 - back, static_cast<std::size_t>(back), offset - back) != back) {
+        return false;
+    }
+    const bool lineStartsThere =
+        back == 0 || before[1] == '\r' || (before[1] == '\n' && before[0] == '\r');
+    if (!lineStartsThere) {
+        return false;
+    }
+    if (::lseek(fd_, offset, SEEK_SET) != offset) {
         failed_ = true;
         return false;
     }
     pos_ = end_ = 0;
+    readSize_ = kFirstReadSize;
+    bufferStart_ = lineStart_ = offset;
     atEnd_ = false;
     failed_ = false;
     skipLineFeed_ = false;
@@ -140,6 +184,7 @@ void LineReader::Close() {
         fd_ = -1;
     }
     pos_ = end_ = 0;
+    bufferStart_ = lineStart_ = 0;
     atEnd_ = false;
     skipLineFeed_ = false;
 }
@@ -150,14 +195,15 @@ bool LineWriter::Create(const std::string& path) {
     last_[0] = last_[1] = 0;
     buffer_.clear();
     buffer_.reserve(kBufferSize);
-    if (!gate_.Pass() || (::unlink(path.c_str()) != 0 && errno != ENOENT)) {
-        return false;
-    }
     if (!gate_.Pass()) {
         return false;
     }
     fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     return fd_ >= 0;
+}
+
+bool LineWriter::SetMode(unsigned mode) {
+    return fd_ >= 0 && gate_.Pass() && ::fchmod(fd_, static_cast<mode_t>(mode)) == 0;
 }
 
 bool LineWriter::WriteRaw(std::string_view bytes) {
@@ -228,12 +274,11 @@ void LineWriter::Abandon() {
     buffer_.clear();
 }
 
-bool ReplaceFile(const std::string& temp, const std::string& target, FileStepGate& gate) {
-    if (!gate.Pass() || std::rename(temp.c_str(), target.c_str()) != 0) {
-        return false;
-    }
-    // The new file is in place; failing to flush the folder only weakens how soon the
-    // new name is on the disk, so it is not reported.
+namespace {
+
+// The new file is in place; failing to flush the folder only weakens how soon the new
+// name is on the disk, so it is not reported.
+void FlushFolderOf(const std::string& target, FileStepGate& gate) {
     if (gate.Pass()) {
         const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (folder >= 0) {
@@ -243,17 +288,35 @@ bool ReplaceFile(const std::string& temp, const std::string& target, FileStepGat
             ::close(folder);
         }
     }
+}
+
+}  // namespace
+
+bool ReplaceFile(const std::string& temp, const std::string& target, FileStepGate& gate) {
+    if (!gate.Pass() || std::rename(temp.c_str(), target.c_str()) != 0) {
+        return false;
+    }
+    FlushFolderOf(target, gate);
     return true;
 }
 
-bool FileLengthOrZero(const std::string& path, std::int64_t& size) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        size = 0;
-        return errno == ENOENT;
+bool PlaceNewFile(const std::string& temp, const std::string& target, FileStepGate& gate) {
+    if (!gate.Pass()) {
+        return false;
     }
-    size = info.st_size;
-    return S_ISREG(info.st_mode);
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno != EINVAL && errno != ENOSYS) {
+            return false;
+        }
+        // A file system without that rename: a second name for the file, then the
+        // temporary name goes.
+        if (::link(temp.c_str(), target.c_str()) != 0) {
+            return false;
+        }
+        ::unlink(temp.c_str());
+    }
+    FlushFolderOf(target, gate);
+    return true;
 }
 
 }  // namespace vantrell

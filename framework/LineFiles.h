@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,7 @@ class FileStepGate {
         hook_ = std::move(hook);
         step_ = 0;
     }
-    // False when the hook refuses this step; errno is then EIO.
+    // False when the hook refuses this step; errno is then what the hook set, or EIO.
     bool Pass();
 
   private:
@@ -46,6 +47,11 @@ class LineReader {
     bool NextChunk(std::string_view& chunk);
     // Back to the first line.
     bool Rewind();
+    // The position in the file of the first byte of the line Next returned last.
+    std::int64_t LineStart() const { return lineStart_; }
+    // Makes the line that starts at offset the next one Next returns; false when no line
+    // starts there (the file changed since the offset was taken).
+    bool SeekLine(std::int64_t offset);
     // True after a read error (as opposed to the end of the file).
     bool Failed() const { return failed_; }
     void Close();
@@ -55,9 +61,15 @@ class LineReader {
 
     FileStepGate& gate_;
     int fd_ = -1;
-    std::vector<char> buffer_;
+    // Reads start small and grow, so that reading one short section of a large file
+    // costs little.
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
+    std::size_t readSize_ = 0;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
+    std::int64_t bufferStart_ = 0;  // the file position of buffer_[0]
+    std::int64_t lineStart_ = 0;
     bool atEnd_ = false;
     bool failed_ = false;
     bool skipLineFeed_ = false;  // the last line ended at a CR: a LF right after it belongs to it
@@ -71,9 +83,10 @@ class LineWriter {
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;
 
-    // Creates the file anew; an old file or link of that name is removed first, so
-    // the new file is never written through a link.
+    // Creates a new file; fails with EEXIST when something of that name exists.
     bool Create(const std::string& path);
+    // Gives the file these permission bits (those of the file it will replace).
+    bool SetMode(unsigned mode);
     bool IsOpen() const { return fd_ >= 0; }
     bool WriteLine(std::string_view line);
     bool WriteRaw(std::string_view bytes);
@@ -99,8 +112,9 @@ class LineWriter {
 // whole until then), then flushes the folder so that the new name is on the disk too.
 bool ReplaceFile(const std::string& temp, const std::string& target, FileStepGate& gate);
 
-// The length of a file, 0 when there is none; false when it cannot be read or is not
-// a plain file.
-bool FileLengthOrZero(const std::string& path, std::int64_t& size);
+// Puts the finished file temp at target where no file is (another program may have
+// made one meanwhile: then nothing is changed and errno is EEXIST), and flushes the
+// folder.
+bool PlaceNewFile(const std::string& temp, const std::string& target, FileStepGate& gate);
 
 }  // namespace vantrell

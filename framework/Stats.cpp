@@ -1,6 +1,7 @@
 #include "Stats.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "Format.h"
 #include "Framework.h"
@@ -30,7 +31,7 @@ void SetNumber(StatsValues& values, int k, long long number) {
 }
 
 void AddTo(StatsValues& values, int k, long long amount) {
-    SetNumber(values, k, StatsNumber(values, k) + amount);
+    SetNumber(values, k, AddSaturating(StatsNumber(values, k), amount));
 }
 
 bool HasGames(const StatsValues& values) {
@@ -60,6 +61,8 @@ StatsFile::StatsFile() = default;
 StatsFile::~StatsFile() = default;
 
 void StatsFile::OpenStats(Framework& framework, const std::string& fileName, int valueCount) {
+    CloseStats();
+    framework_ = &framework;
     file_ = std::make_unique<IniFile>(framework.AppDir(), framework.IniErrors());
     file_->SetINIpath(framework.AppDir());
     file_->SetIniName(fileName);
@@ -67,10 +70,33 @@ void StatsFile::OpenStats(Framework& framework, const std::string& fileName, int
 }
 
 void StatsFile::CloseStats() {
+    if (file_) {
+        SaveUnsaved({}, nullptr);
+    }
+    unsaved_.clear();
+    toldNotSaved_ = false;
     file_.reset();
 }
 
+void StatsFile::SetFileStepHookForTest(FileStepGate::Hook hook) {
+    if (file_) {
+        file_->SetFileStepHookForTest(std::move(hook));
+    }
+}
+
 int StatsFile::ReadStats(const std::string& playerName, StatsValues& values) {
+    const int status = ReadFromFile(playerName, values);
+    for (const UnsavedGames& games : unsaved_) {
+        if (games.playerName == playerName) {
+            for (const StatsUpdate& update : games.updates) {
+                update(values);
+            }
+        }
+    }
+    return status;
+}
+
+int StatsFile::ReadFromFile(const std::string& playerName, StatsValues& values) {
     values = ZeroStats(valueCount_);
     if (!file_ || playerName.empty()) {
         return 1;
@@ -105,6 +131,10 @@ int StatsFile::DeleteStats(const std::string& playerName) {
     if (!file_ || playerName.empty()) {
         return 2;
     }
+    // Games waiting to be saved are cleared with the record.
+    std::erase_if(unsaved_, [&playerName](const UnsavedGames& games) {
+        return games.playerName == playerName;
+    });
     file_->SetSecName(playerName);
     file_->DeleteSection();
     return Status(file_->ErrorState());
@@ -115,6 +145,7 @@ std::vector<std::string> StatsFile::ListStatsPlayers(int limit) {
     if (!file_) {
         return names;
     }
+    std::unordered_set<std::string> seen;
     int count = 0;
     StatsValues entries(1);
     file_->ReadFirst(count, entries);
@@ -122,7 +153,7 @@ std::vector<std::string> StatsFile::ListStatsPlayers(int limit) {
         const std::string name = file_->SecName();
         // A file holding two sections of one name would lead the reader back to the
         // first of them for ever; the listing ends there.
-        if (std::find(names.begin(), names.end(), name) != names.end()) {
+        if (!seen.insert(name).second) {
             break;
         }
         names.push_back(name);
@@ -136,11 +167,83 @@ std::vector<std::string> StatsFile::ListStatsPlayers(int limit) {
 
 void StatsFile::RecordGame(const std::string& playerName, StatsValues& values, long long score,
                            bool won) {
+    RecordUpdate(playerName, values,
+                 [score, won](StatsValues& record) { AddGameToStats(record, score, won); });
+}
+
+void StatsFile::RecordUpdate(const std::string& playerName, StatsValues& values,
+                             const StatsUpdate& update) {
     if (values.size() < static_cast<std::size_t>(valueCount_) + 1) {
         values.resize(static_cast<std::size_t>(valueCount_) + 1, "0");
     }
-    AddGameToStats(values, score, won);
-    WriteStats(playerName, values);
+    update(values);
+    if (!file_ || playerName.empty()) {
+        return;
+    }
+    const auto mine =
+        std::find_if(unsaved_.begin(), unsaved_.end(),
+                     [&](const UnsavedGames& games) { return games.playerName == playerName; });
+    if (mine != unsaved_.end()) {
+        mine->updates.push_back(update);
+    } else {
+        unsaved_.push_back({playerName, {update}});
+    }
+    SaveUnsaved(playerName, &values);
+}
+
+bool StatsFile::Save(const UnsavedGames& games, StatsValues& written) {
+    if (!file_->LockFile()) {
+        return false;
+    }
+    StatsValues record;
+    bool saved = ReadFromFile(games.playerName, record) != 2;
+    if (saved) {
+        for (const StatsUpdate& update : games.updates) {
+            update(record);
+        }
+        saved = WriteStats(games.playerName, record) == 0;
+    }
+    file_->UnlockFile();
+    if (saved) {
+        written = std::move(record);
+    }
+    return saved;
+}
+
+void StatsFile::SaveUnsaved(const std::string& currentName, StatsValues* values) {
+    std::string reason;
+    for (auto games = unsaved_.begin(); games != unsaved_.end();) {
+        StatsValues written;
+        if (Save(*games, written)) {
+            if (values != nullptr && games->playerName == currentName) {
+                *values = std::move(written);
+            }
+            games = unsaved_.erase(games);
+        } else {
+            if (reason.empty()) {
+                reason = file_->FailureReason();
+            }
+            ++games;
+        }
+    }
+    if (unsaved_.empty()) {
+        toldNotSaved_ = false;
+    } else if (values != nullptr && !toldNotSaved_) {
+        toldNotSaved_ = true;
+        TellNotSaved(reason);
+    }
+}
+
+void StatsFile::TellNotSaved(const std::string& reason) {
+    const std::string& game = framework_->profile.GameName;
+    MessageRequest box;
+    box.title = game;
+    box.text = "Your statistics could not be saved.\r\n\n" + file_->IniFspec() + "\r\n" + reason +
+               "\r\n\nThey are kept while " + game +
+               " runs and saved at the end of the next game or when " + game + " closes.";
+    box.icon = BoxIcon::Exclamation;
+    box.buttons = BoxButtons::Ok;
+    framework_->services.ShowMessage(box);
 }
 
 void AddGameToStats(StatsValues& values, long long score, bool won, int lowEntry, int highEntry) {

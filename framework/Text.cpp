@@ -35,14 +35,28 @@ long long NumericValue(std::string_view text) {
         negative = text[i] == '-';
         ++i;
     }
-    constexpr long long kMax = std::numeric_limits<long long>::max() / 10 - 10;
-    long long value = 0;
+    // The magnitude is gathered up to the largest one the sign allows, and stays there.
+    using Limits = std::numeric_limits<long long>;
+    const unsigned long long limit = negative ? static_cast<unsigned long long>(Limits::max()) + 1
+                                              : static_cast<unsigned long long>(Limits::max());
+    unsigned long long magnitude = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (value < kMax) {
-            value = value * 10 + (text[i] - '0');
-        }
+        const auto digit = static_cast<unsigned long long>(text[i] - '0');
+        magnitude = magnitude > (limit - digit) / 10 ? limit : magnitude * 10 + digit;
     }
-    return negative ? -value : value;
+    if (!negative) {
+        return static_cast<long long>(magnitude);
+    }
+    return magnitude == limit ? Limits::min() : -static_cast<long long>(magnitude);
+}
+
+long long AddSaturating(long long a, long long b) {
+    long long sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return b > 0 ? std::numeric_limits<long long>::max()
+                     : std::numeric_limits<long long>::min();
+    }
+    return sum;
 }
 
 std::size_t CharacterCount(std::string_view utf8) {

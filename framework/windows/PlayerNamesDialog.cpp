@@ -126,6 +126,7 @@ void PlayerNamesDialog::BuildControls() {
 
     Label1_ = new QLabel(QStringLiteral("The Players"), this);
     Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_->setTextFormat(Qt::PlainText);
     QFont titleFont = SystemFontAt(kTitleFontPoints, scale_);
     titleFont.setUnderline(true);
     Label1_->setFont(titleFont);
@@ -173,6 +174,7 @@ void PlayerNamesDialog::BuildControls() {
     for (std::size_t i = 0; i < 2; ++i) {
         lblName_[i] = new QLabel(fraNames_);
         lblName_[i]->setObjectName(QStringLiteral("lblName%1").arg(i));
+        lblName_[i]->setTextFormat(Qt::PlainText);
         txtName_[i] = new QLineEdit(fraNames_);
         txtName_[i]->setObjectName(QStringLiteral("txtName%1").arg(i));
         cboName_[i] = new QComboBox(fraNames_);
@@ -292,9 +294,16 @@ void PlayerNamesDialog::Render() {
         cboName_[i]->setVisible(visible && registerMode);
         NameBox(box)->setEnabled(enabled);
         if (registerMode) {
-            const QSignalBlocker blocker(cboName_[i]);
-            if (cboName_[i]->currentText() != text) {
-                cboName_[i]->setEditText(text);
+            // The entry of the register that the box shows is its current one, so that
+            // Enter, which makes a combo box take its current entry, keeps the name.
+            QComboBox* combo = cboName_[i];
+            const QSignalBlocker blocker(combo);
+            const int shown = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (combo->currentIndex() != shown) {
+                combo->setCurrentIndex(shown);
+            }
+            if (combo->currentText() != text) {
+                combo->setEditText(text);
             }
         } else {
             SetTextIfChanged(txtName_[i], text);

@@ -25,6 +25,8 @@ QtServices::~QtServices() = default;
 BoxAnswer QtServices::ShowMessage(const MessageRequest& request) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(DisplayText(request.title));
+    // Texts hold player names and file contents: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(DisplayText(request.text));
     switch (request.icon) {
         case BoxIcon::None:

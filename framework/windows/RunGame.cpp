@@ -1,33 +1,17 @@
 #include "RunGame.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 
 #include "DesktopIdentity.h"
 #include "EntryRoutine.h"
-#include "Files.h"
 #include "Framework.h"
+#include "GameFolders.h"
 #include "GameShell.h"
 #include "GameWindow.h"
-#include "InstallLayout.h"
 #include "QtServices.h"
 #include "QuietMessages.h"
 
 namespace vantrell {
-
-std::string ProgramDataDir() {
-    const std::string own = ExecutableDir();
-    // An installed program never writes beside itself, even into a prefix it could write.
-    if (InstalledFilesDir(own).empty() && QFileInfo(QString::fromStdString(own)).isWritable()) {
-        return own;
-    }
-    const QString shared =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Vantrell";
-    QDir().mkpath(shared);
-    return WithSeparator(shared.toStdString());
-}
 
 int RunGameWindow(int argc, char** argv, const GameConstants& game,
                   const GameWindowFactory& makeWindow) {
@@ -36,7 +20,11 @@ int RunGameWindow(int argc, char** argv, const GameConstants& game,
     QApplication::setApplicationName(QString::fromStdString(game.GameName));
     SetDesktopIdentity(QString::fromStdString(game.GameName));
     QtServices services;
-    Framework framework(services, ProgramDataDir());
+    const ProgramFolders folders = FindGameFolders(services, game);
+    if (folders.data.empty()) {
+        return 1;
+    }
+    Framework framework(services, folders.data, folders.program);
     // The names dialog may open and close before the main window exists; closing it must
     // not count as closing the program's last window.
     QApplication::setQuitOnLastWindowClosed(false);

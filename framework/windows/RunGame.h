@@ -23,8 +23,4 @@ int RunGame(int argc, char** argv, const GameConstants& game, const GameFactory&
 int RunGameWindow(int argc, char** argv, const GameConstants& game,
                   const GameWindowFactory& makeWindow);
 
-// The folder the program keeps its files in: its own folder, or a per-user data folder
-// shared by all the games when its own cannot be written or the program is installed.
-std::string ProgramDataDir();
-
 }  // namespace vantrell

@@ -9,6 +9,7 @@
 
 #include "Files.h"
 #include "IniFile.h"
+#include "TempFiles.h"
 #include "TempFolder.h"
 
 namespace vantrell {
@@ -43,7 +44,7 @@ class IniFileFixture : public ::testing::Test {
     }
     std::string Content() const { return ReadWholeFile(path); }
     void Store(const std::string& bytes) const { WriteWholeFile(path, bytes); }
-    bool TempLeft() const { return FileExists(folder.File("IniFile.TMP")); }
+    bool TempLeft() const { return TempFilesIn(folder.Path()) > 0; }
 };
 
 // An entries list as the class takes it: entry 0 unused.

@@ -293,6 +293,44 @@ TEST_F(Launcher, RecordBestPublishesTheScoreInTheGamesFile) {
                                gameDir + "\r\nLanwick.exe\r\n" + gameDir + "\r\nLanwick.txt\r\n");
 }
 
+// Two programs of one game run side by side: each started with the best score of that
+// time, and a better one recorded by the other meanwhile is never replaced by a worse one,
+// neither by a later best nor by the game INI file written at exit.
+TEST_F(Launcher, ABetterScoreRecordedByAnotherProgramMeanwhileStays) {
+    for (const bool launcher : {false, true}) {
+        SCOPED_TRACE(launcher ? "beside the launcher" : "alone");
+        TempFolder tree;
+        const std::string dir = tree.Path() + "games/";
+        std::filesystem::create_directories(dir);
+        if (launcher) {
+            WriteWholeFile(tree.File("Lobbrix.EXE"), "MZ");
+        }
+        Framework first(services, dir);
+        Framework second(services, dir);
+        ASSERT_EQ(PrepareGame(first, GameConstantsFor("Lanwick")), 0);
+        ASSERT_EQ(PrepareGame(second, GameConstantsFor("Lanwick")), 0);
+        second.profile.Player(1).Name = "Bea";
+        second.profile.Player(1).Score = 15;
+        RecordBest(second, 1, false);
+        first.profile.Player(1).Score = 18;
+        RecordBest(first, 1, false);
+        EXPECT_EQ(first.profile.BestScore, "15");
+        EXPECT_EQ(first.profile.BestPlayer, "Bea");
+        SetOption(first.profile, "F", 2);
+        first.EndFramework(false);
+
+        const std::string best = "\r\n15\r\nBea\r\nDec 12, 2026";
+        EXPECT_NE(ReadWholeFile(dir + "Lanwick.ini").find(best), std::string::npos);
+        EXPECT_NE(ReadWholeFile(dir + "Lanwick.ini").find("1FD01C0"), std::string::npos);
+        if (launcher) {
+            EXPECT_EQ(ReadWholeFile(tree.File("VantrellGames2.INI")).find("[Lanwick]" + best), 0U);
+        }
+        first.profile.Player(1).Score = 9;
+        RecordBest(first, 1, false);
+        EXPECT_EQ(first.profile.BestScore, "9");
+    }
+}
+
 TEST_F(Launcher, AnEmptyTextFileNameIsWrittenAsAnUnderscore) {
     InstallLauncher();
     Framework framework(services, gameDir);

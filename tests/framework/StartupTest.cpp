@@ -177,14 +177,6 @@ TEST_F(Startup, ErrorReportText) {
               "Lanwick");
 }
 
-TEST_F(Startup, AnUnreadableIniFileEndsTheProgramBeforeAnyWindow) {
-    WriteWholeFile(folder.File("Lanwick.ini"), "");
-    Framework framework(services, folder.Path());
-    EXPECT_THROW(PrepareGame(framework, GameConstantsFor("Lanwick")), ProgramEnded);
-    ASSERT_FALSE(services.messages.empty());
-    EXPECT_NE(services.messages.back().text.find("Error #2 in GameIntf Module"), std::string::npos);
-}
-
 TEST(GameTable, BlackjackStartsWithARandomSlotAmongItsPlayers) {
     FakeServices services;
     TempFolder folder;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "FakeServices.h"
 #include "Framework.h"
 #include "Stats.h"
@@ -134,6 +136,73 @@ TEST_F(StatsFileTest, TwoSectionsOfOneNameDoNotMakeTheListingEndless) {
     EXPECT_LE(names.size(), 4U);
     EXPECT_EQ(names[0], "A");
     EXPECT_EQ(names[1], "B");
+}
+
+TEST_F(StatsFileTest, AGameThatCannotBeSavedIsKeptToldOnceAndSavedWithTheNext) {
+    StatsValues record;
+    stats.ReadStats("Ann", record);
+    stats.RecordGame("Ann", record, 7, false);
+    const std::string saved = ReadWholeFile(folder.File("Lanwick.Dat"));
+
+    stats.SetFileStepHookForTest([](int) {
+        errno = ENOSPC;
+        return false;
+    });
+    stats.RecordGame("Ann", record, 3, false);
+    EXPECT_EQ(record, Record({"2", "0", "3", "7", "10"}));
+    ASSERT_EQ(services.messages.size(), 1U);
+    const MessageRequest& told = services.messages[0];
+    EXPECT_EQ(told.title, "Lanwick");
+    EXPECT_EQ(told.icon, BoxIcon::Exclamation);
+    EXPECT_EQ(told.text, "Your statistics could not be saved.\r\n\n" + folder.File("Lanwick.Dat") +
+                             "\r\nNo space left on device\r\n\nThey are kept while Lanwick runs "
+                             "and saved at the end of the next game or when Lanwick closes.");
+    stats.RecordGame("Ann", record, 5, false);
+    EXPECT_EQ(services.messages.size(), 1U);
+    EXPECT_EQ(ReadWholeFile(folder.File("Lanwick.Dat")), saved);
+    EXPECT_TRUE(stats.HasUnsavedGames());
+
+    stats.SetFileStepHookForTest(nullptr);
+    // The record read again, as after a change of players, still counts them.
+    StatsValues again;
+    stats.ReadStats("Ann", again);
+    EXPECT_EQ(again, Record({"3", "0", "3", "7", "15"}));
+    stats.RecordGame("Ann", record, 0, true);
+    EXPECT_FALSE(stats.HasUnsavedGames());
+    EXPECT_EQ(record, Record({"4", "1", "0", "7", "15"}));
+    EXPECT_EQ(ReadWholeFile(folder.File("Lanwick.Dat")), "[Ann]\r\n4\r\n1\r\n0\r\n7\r\n15\r\n");
+    EXPECT_EQ(services.messages.size(), 1U);
+}
+
+TEST_F(StatsFileTest, GamesNotSavedAreSavedWhenTheFileIsClosedAndDroppedWhenCleared) {
+    stats.SetFileStepHookForTest([](int) { return false; });
+    StatsValues bob = ZeroStats(5);
+    stats.RecordGame("Bob", bob, 4, false);
+    StatsValues cy = ZeroStats(5);
+    stats.RecordGame("Cy", cy, 9, false);
+    EXPECT_EQ(services.messages.size(), 1U);
+    stats.SetFileStepHookForTest(nullptr);
+    EXPECT_EQ(stats.DeleteStats("Cy"), 1);
+    stats.CloseStats();
+    EXPECT_EQ(ReadWholeFile(folder.File("Lanwick.Dat")), "[Bob]\r\n1\r\n0\r\n4\r\n4\r\n4\r\n");
+}
+
+TEST_F(StatsFileTest, TwoProgramsFinishingGamesOfOnePlayerBothCount) {
+    // Both opened the file before either wrote it.
+    StatsFile other;
+    other.OpenStats(framework, "Lanwick.Dat", 5);
+    StatsValues mine;
+    StatsValues theirs;
+    stats.ReadStats("Ann", mine);
+    other.ReadStats("Ann", theirs);
+    StatsValues bob = ZeroStats(5);
+    other.RecordGame("Bob", bob, 1, false);
+    stats.RecordGame("Ann", mine, 7, false);
+    other.RecordGame("Ann", theirs, 3, false);
+    EXPECT_EQ(theirs, Record({"2", "0", "3", "7", "10"}));
+    EXPECT_EQ(ReadWholeFile(folder.File("Lanwick.Dat")),
+              "[Bob]\r\n1\r\n0\r\n1\r\n1\r\n1\r\n\r\n[Ann]\r\n2\r\n0\r\n3\r\n7\r\n10\r\n");
+    EXPECT_EQ(TempFilesIn(folder.Path()), 0);
 }
 
 TEST(StatsUpdate, LowAndHighFollowTheScores) {

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "TempFiles.h"
+
 namespace vantrell {
 
 TempFolder::TempFolder() {
@@ -27,6 +29,17 @@ std::string ReadWholeFile(const std::string& path) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+int TempFilesIn(const std::string& folder) {
+    int count = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (IsTempName(entry.path().filename().string())) {
+            ++count;
+        }
+    }
+    return count;
 }
 
 void WriteWholeFile(const std::string& path, const std::string& bytes) {

@@ -20,6 +20,8 @@ class TempFolder {
 };
 
 std::string ReadWholeFile(const std::string& path);
+// How many temporary files of section-file rewrites the folder holds.
+int TempFilesIn(const std::string& folder);
 void WriteWholeFile(const std::string& path, const std::string& bytes);
 
 }  // namespace vantrell

@@ -59,6 +59,18 @@ class NamesDialog : public NamesGameTest {
                           QPoint(6, Option(option)->height() / 2));
     }
     bool Closed() const { return !dialog->isVisible(); }
+    // Two players beside the launcher, whose register holds the given lines; the dialog
+    // open in register mode.
+    void StartWithRegister(const std::string& name1, const std::string& name2,
+                           const std::string& registerLines) {
+        WriteWholeFile(folder.File("Lobbrix.EXE"), "MZ");
+        WriteWholeFile(folder.File("VantrellPlayers.INI"),
+                       "[Current Players]\r\n" + name1 + "\r\n" + name2 +
+                           "\r\n\r\n[Time Stamp]\r\n20261212\r\n\r\n[Player Register]\r\n" +
+                           registerLines);
+        Start("12N", "2SD01A0", name1, name2);
+        Open();
+    }
 };
 
 struct OpeningCase {
@@ -207,12 +219,7 @@ TEST_F(NamesDialog, AFifteenCharacterNameIsCutToTwelve) {
 }
 
 TEST_F(NamesDialog, ARegisterThatLacksTheCurrentPlayerStillOffersThem) {
-    WriteWholeFile(folder.File("Lobbrix.EXE"), "MZ");
-    WriteWholeFile(folder.File("VantrellPlayers.INI"),
-                   "[Current Players]\r\nZoe\r\nBen\r\n\r\n[Time Stamp]\r\n20261212\r\n\r\n"
-                   "[Player Register]\r\nBen\r\nCarla\r\n");
-    Start("12N", "2SD01A0", "Zoe", "Ben");
-    Open();
+    StartWithRegister("Zoe", "Ben", "Ben\r\nCarla\r\n");
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(Combo(i)->isVisible()) << i;
         EXPECT_FALSE(Text(i)->isVisible()) << i;
@@ -235,6 +242,36 @@ TEST_F(NamesDialog, ARegisterThatLacksTheCurrentPlayerStillOffersThem) {
         ReadWholeFile(folder.File("VantrellPlayers.INI"))
             .rfind("[Time Stamp]\r\n20261212\r\n\r\n[Current Players]\r\nCarla\r\nBen\r\n", 0),
         0u);
+}
+
+TEST_F(NamesDialog, EnterInRegisterModeKeepsTheNamesTheBoxesShow) {
+    StartWithRegister("Zoe", "Carla", "Ben\r\nCarla\r\nZoe\r\n");
+    ASSERT_EQ(dialog->focusWidget(), Combo(0));
+    QTest::keyClick(Combo(0), Qt::Key_Return);
+    if (!Closed()) {
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    }
+    ASSERT_TRUE(Closed());
+    EXPECT_EQ(framework->profile.Player(1).Name, "Zoe");
+    EXPECT_EQ(framework->profile.Player(2).Name, "Carla");
+
+    // A name typed over the shown one, in the register or not, is the one kept.
+    for (const QString typed : {"Xavier", "Ben", "zoe"}) {
+        SCOPED_TRACE(typed.toStdString());
+        Open();
+        QComboBox* combo = Combo(1);
+        combo->setFocus();
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), typed);
+        QTest::keyClick(combo, Qt::Key_Return);
+        if (!Closed()) {
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        }
+        ASSERT_TRUE(Closed());
+        EXPECT_EQ(framework->profile.Player(1).Name, "Zoe");
+        EXPECT_EQ(QString::fromStdString(framework->profile.Player(2).Name).toLower(),
+                  typed.toLower());
+    }
 }
 
 TEST_F(NamesDialog, EscapeIsCancelAndClosingTheWindowAppliesNothing) {

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+
 #include "EmptyGame.h"
 #include "EntryRoutine.h"
 #include "Framework.h"
@@ -40,6 +46,32 @@ TEST(QtServicesDeathTest, EndingTheProgramSavesNothing) {
         },
         ::testing::ExitedWithCode(3), "");
     EXPECT_EQ(ReadWholeFile(folder.File("Lanwick.ini")), before);
+}
+
+// A name read from a file is shown as it is: a name that looks like markup (here one that
+// would make the box read /dev/zero for ever) is neither rendered nor followed.
+TEST(QtServicesMessages, ABoxShowsANameThatLooksLikeMarkupLiterally) {
+    QtServices services;
+    MessageRequest request;
+    request.title = "Lanwick";
+    request.text = "Clear the statistics for <img src=/dev/zero><b>Ann</b>.\r\n\nAre you sure?";
+    request.icon = BoxIcon::Question;
+    request.buttons = BoxButtons::YesNo;
+    request.defaultButton = BoxAnswer::No;
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        shown = label->text();
+        format = label->textFormat();
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(services.ShowMessage(request), BoxAnswer::No);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(shown, "Clear the statistics for <img src=/dev/zero><b>Ann</b>.\n\nAre you sure?");
 }
 
 }  // namespace

@@ -293,11 +293,28 @@ std::vector<Control> LanwickTest::Seen() const {
 }
 
 std::string LanwickTest::Shown(const std::string& control) const {
-    const Picture& picture = game->table[control].picture;
-    return picture.kind == Picture::Kind::Face ? CardName(vantrell::Card::FromNumber(picture.number).Code()) : "";
+    return ShownCard(*game, control);
 }
 
 int LanwickTest::PlayAll(bool fromPiles) {
+    return PlayEveryCard(*game, Hands(), fromPiles);
+}
+
+void LanwickTest::PlayToEnd() {
+    ASSERT_TRUE(PlayGameToEnd(*game, Hands()));
+}
+
+PlayerHands LanwickTest::Hands() {
+    return {[this](const std::string& source, const std::string& target) { Drop(source, target); },
+            [this](const std::string& control) { Click(control); }};
+}
+
+std::string ShownCard(const LanwickGame& game, const std::string& control) {
+    const Picture& picture = game.table[control].picture;
+    return picture.kind == Picture::Kind::Face ? CardName(vantrell::Card::FromNumber(picture.number).Code()) : "";
+}
+
+int PlayEveryCard(LanwickGame& game, const PlayerHands& hands, bool fromPiles) {
     std::vector<std::string> sources;
     for (int pile = 0; pile < kPiles && fromPiles; ++pile) {
         sources.push_back(Indexed("imgPileCard", pile));
@@ -306,16 +323,16 @@ int LanwickTest::PlayAll(bool fromPiles) {
         sources.push_back(Indexed("imgStockUp", i));
     }
     int played = 0;
-    for (bool moved = true; moved && !game->GameEnded;) {
+    for (bool moved = true; moved && !game.GameEnded;) {
         moved = false;
         for (const std::string& source : sources) {
-            if (!game->table[source].draggable) {
+            if (!game.table[source].draggable) {
                 continue;
             }
-            const CardCode card = Card(Shown(source));
+            const CardCode card = Card(ShownCard(game, source));
             for (int row = 0; row < kRows && !moved; ++row) {
-                if (game->state.LegalMove(row, SuitOf(card), PipOf(card))) {
-                    Drop(source, Indexed("lblFound", row));
+                if (game.state.LegalMove(row, SuitOf(card), PipOf(card))) {
+                    hands.drop(source, Indexed("lblFound", row));
                     moved = true;
                     ++played;
                 }
@@ -328,13 +345,13 @@ int LanwickTest::PlayAll(bool fromPiles) {
     return played;
 }
 
-void LanwickTest::PlayToEnd() {
-    for (int turn = 0; turn < 2000 && !game->GameEnded; ++turn) {
-        if (PlayAll() == 0 && !game->GameEnded) {
-            Click(game->table["imgDone"].visible ? "imgDone" : "imgBack");
+bool PlayGameToEnd(LanwickGame& game, const PlayerHands& hands) {
+    for (int turn = 0; turn < 2000 && !game.GameEnded; ++turn) {
+        if (PlayEveryCard(game, hands) == 0 && !game.GameEnded) {
+            hands.click(game.table["imgDone"].visible ? "imgDone" : "imgBack");
         }
     }
-    ASSERT_TRUE(game->GameEnded);
+    return game.GameEnded;
 }
 
 }  // namespace vantrell::lanwick

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,20 @@ std::vector<std::string> DealingOrder(const DealSpec& deal);
 // What is wrong between the game's cards, its counters and its table; empty when all holds.
 std::vector<std::string> InvariantProblems(const LanwickGame& game);
 
+// How a scripted player acts on a game: its drops and its clicks on the stock.
+struct PlayerHands {
+    std::function<void(const std::string& source, const std::string& target)> drop;
+    std::function<void(const std::string& control)> click;
+};
+// The picture shown by a control, as a card name; "" when it shows none.
+std::string ShownCard(const LanwickGame& game, const std::string& control);
+// Plays every card that can go anywhere, the piles first (unless left out), until none
+// can; the number of cards played.
+int PlayEveryCard(LanwickGame& game, const PlayerHands& hands, bool fromPiles = true);
+// Plays the game to its end: every playable card, else a click on the stock. False when
+// it did not end.
+bool PlayGameToEnd(LanwickGame& game, const PlayerHands& hands);
+
 #define EXPECT_LANWICK_INVARIANTS(game) \
     EXPECT_EQ(::vantrell::lanwick::InvariantProblems(game), std::vector<std::string>{})
 
@@ -59,6 +74,8 @@ class LanwickTest : public ::testing::Test {
     int PlayAll(bool fromPiles = true);
     // Plays the game to its end: every playable card, else a click on the stock.
     void PlayToEnd();
+    // Drops and clicks that check the invariants after each.
+    PlayerHands Hands();
 
     TempFolder folder;
     FakeServices services;
