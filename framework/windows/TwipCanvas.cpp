@@ -59,9 +59,25 @@ QRect TwipCanvas::ToPixels(const QRect& twips) const {
                  px(twips.top() + twips.height()) - top);
 }
 
-void TwipCanvas::AddItem(QWidget* child, const QRect& twips, const FontSpec* font) {
-    child->setParent(this);
-    Item item{child, twips, font != nullptr, font != nullptr ? *font : FontSpec{}};
+void TwipCanvas::SetDesignSize(int designWidth, int designHeight) {
+    designWidth_ = designWidth;
+    designHeight_ = designHeight;
+    Relayout();
+}
+
+void TwipCanvas::AddItem(QWidget* child, const QRect& twips, const FontSpec* font,
+                         QWidget* container) {
+    Item item{child, twips, font != nullptr, font != nullptr ? *font : FontSpec{}, container, {}};
+    if (container != nullptr) {
+        const auto placed = std::find_if(items_.begin(), items_.end(), [container](const Item& i) {
+            return i.widget == container;
+        });
+        if (placed != items_.end()) {
+            item.containerTwips = placed->twips;
+            item.twips.translate(placed->twips.topLeft());
+        }
+    }
+    child->setParent(container != nullptr ? container : this);
     LayOut(item);
     items_.push_back(std::move(item));
 }
@@ -87,7 +103,11 @@ void TwipCanvas::LayOut(Item& item) {
     if (item.widget.isNull()) {
         return;
     }
-    item.widget->setGeometry(ToPixels(item.twips));
+    QRect pixels = ToPixels(item.twips);
+    if (!item.container.isNull()) {
+        pixels.translate(-ToPixels(item.containerTwips).topLeft());
+    }
+    item.widget->setGeometry(pixels);
     if (item.hasFont) {
         item.widget->setFont(ScaledFont(item.font, std::min(scale_, fontScaleLimit_)));
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Table.h"
+#include "TwipRect.h"
 
 namespace vantrell {
 
@@ -29,15 +30,40 @@ class TwipCanvas : public QWidget {
     // Places a child at a rectangle in twips; with a font, the font scales too.
     template <typename W>
     W* Place(W* child, int left, int top, int width, int height) {
-        AddItem(child, QRect(left, top, width, height), nullptr);
+        AddItem(child, QRect(left, top, width, height), nullptr, nullptr);
         return child;
     }
     template <typename W>
     W* Place(W* child, int left, int top, int width, int height, const FontSpec& font) {
-        AddItem(child, QRect(left, top, width, height), &font);
+        AddItem(child, QRect(left, top, width, height), &font, nullptr);
         return child;
     }
 
+    template <typename W>
+    W* Place(W* child, const TwipRect& place) {
+        AddItem(child, ToQRect(place), nullptr, nullptr);
+        return child;
+    }
+    template <typename W>
+    W* Place(W* child, const TwipRect& place, const FontSpec& font) {
+        AddItem(child, ToQRect(place), &font, nullptr);
+        return child;
+    }
+    // Places a child inside a container placed before (a frame): the rectangle is in
+    // twips from the container's corner, and the child stays the container's child.
+    template <typename W>
+    W* PlaceIn(QWidget* container, W* child, const TwipRect& place) {
+        AddItem(child, ToQRect(place), nullptr, container);
+        return child;
+    }
+    template <typename W>
+    W* PlaceIn(QWidget* container, W* child, const TwipRect& place, const FontSpec& font) {
+        AddItem(child, ToQRect(place), &font, container);
+        return child;
+    }
+
+    // A new design size; the children keep their twips.
+    void SetDesignSize(int designWidth, int designHeight);
     double Scale() const { return scale_; }
     // Fonts stop growing at this scale while the controls go on filling the surface: a
     // maximised text window shows more text rather than larger letters.
@@ -52,11 +78,16 @@ class TwipCanvas : public QWidget {
   private:
     struct Item {
         QPointer<QWidget> widget;
-        QRect twips;
+        QRect twips;  // from the canvas's corner
         bool hasFont = false;
         FontSpec font;
+        QPointer<QWidget> container;
+        QRect containerTwips;
     };
-    void AddItem(QWidget* child, const QRect& twips, const FontSpec* font);
+    static QRect ToQRect(const TwipRect& place) {
+        return QRect(place.left, place.top, place.width, place.height);
+    }
+    void AddItem(QWidget* child, const QRect& twips, const FontSpec* font, QWidget* container);
     void Relayout();
     void LayOut(Item& item);
 
