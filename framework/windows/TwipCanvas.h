@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "Table.h"
@@ -17,6 +18,9 @@ double WindowScale(const QWidget* parent);
 // A font of the design at that scale, in the family DesignFamily maps it to. Sizes follow
 // the twips: 1 point = 20 twips.
 QFont ScaledFont(const FontSpec& design, double scale);
+
+// A length in twips as pixels at that scale.
+int TwipsToPixels(int twips, double scale);
 
 // A surface whose children are laid out in twips (15 twips = 1 pixel at scale 1). The
 // design area is scaled to the largest size that fits the surface, centred, and the
@@ -49,8 +53,8 @@ class TwipCanvas : public QWidget {
         AddItem(child, ToQRect(place), &font, nullptr);
         return child;
     }
-    // Places a child inside a container placed before (a frame): the rectangle is in
-    // twips from the container's corner, and the child stays the container's child.
+    // Places a child inside a container (a frame placed on this canvas): the rectangle
+    // is in twips from the container's corner, and the child is the container's child.
     template <typename W>
     W* PlaceIn(QWidget* container, W* child, const TwipRect& place) {
         AddItem(child, ToQRect(place), nullptr, container);
@@ -64,6 +68,9 @@ class TwipCanvas : public QWidget {
 
     // A new design size; the children keep their twips.
     void SetDesignSize(int designWidth, int designHeight);
+    // Lays the children out at this scale whatever the surface's size (a dialog of a
+    // fixed size).
+    void SetFixedScale(double scale);
     double Scale() const { return scale_; }
     // Fonts stop growing at this scale while the controls go on filling the surface: a
     // maximised text window shows more text rather than larger letters.
@@ -78,11 +85,10 @@ class TwipCanvas : public QWidget {
   private:
     struct Item {
         QPointer<QWidget> widget;
-        QRect twips;  // from the canvas's corner
+        QRect twips;  // from the corner of the canvas, or of the container
         bool hasFont = false;
         FontSpec font;
         QPointer<QWidget> container;
-        QRect containerTwips;
     };
     static QRect ToQRect(const TwipRect& place) {
         return QRect(place.left, place.top, place.width, place.height);
@@ -95,6 +101,7 @@ class TwipCanvas : public QWidget {
     int designHeight_;
     double scale_ = 1.0;
     double fontScaleLimit_ = 1e9;
+    std::optional<double> fixedScale_;
     QPoint origin_;
     std::vector<Item> items_;
 };

@@ -122,9 +122,11 @@ TEST(ModelDialog, ControlsInAFrameCountFromItsCornerAndKeepTheDialogsTextColour)
     auto* frame = dialog.findChild<QGroupBox*>("fraAsk");
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(dialog.ask_[1]->parentWidget(), frame);
-    const QRect expected = dialog.Canvas().ToPixels({2700 + 120, 1200 + 600, 2500, 255});
-    EXPECT_EQ(QRect(dialog.ask_[1]->mapTo(&dialog.Canvas(), QPoint(0, 0)), dialog.ask_[1]->size()),
-              expected);
+    EXPECT_EQ(frame->geometry(), dialog.Canvas().ToPixels({2700, 1200, 3000, 1300}));
+    // Rounded from the frame's corner: {120, 600, 2500, 255} inside it.
+    const auto px = [&dialog](int twips) { return TwipsToPixels(twips, dialog.Canvas().Scale()); };
+    EXPECT_EQ(dialog.ask_[1]->geometry(),
+              QRect(px(120), px(600), px(2620) - px(120), px(855) - px(600)));
     EXPECT_EQ(dialog.findChild<QGroupBox*>("fraSound")->palette().color(QPalette::WindowText),
               QColor(0xC0, 0x00, 0xC0));
     EXPECT_EQ(dialog.sound_[0]->palette().color(QPalette::WindowText),
