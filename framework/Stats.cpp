@@ -5,6 +5,7 @@
 
 #include "Format.h"
 #include "Framework.h"
+#include "StatsLayout.h"
 #include "Text.h"
 
 namespace vantrell {
@@ -269,11 +270,11 @@ std::string LTAverage(const StatsValues& values) {
 }
 
 std::string WinningPercentageText(const StatsValues& values) {
-    return HasGames(values) ? FormatNumber(PerGame(values, 2) * 100, "#0.0") : "0.00";
+    return FigureText(WinningPercentage(), values);
 }
 
 std::string AverageText(const StatsValues& values) {
-    return HasGames(values) ? FormatNumber(PerGame(values, 5), "##.0") : "---";
+    return FigureText(AverageScore(), values);
 }
 
 std::vector<StatsRow> StatsRows(StatsFile& stats, const std::string& currentName,

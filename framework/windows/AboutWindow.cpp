@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <algorithm>
 #include <functional>
 
@@ -109,22 +108,17 @@ std::string AboutContributionText(const GameProfile& profile) {
 
 AboutWindow::AboutWindow(Framework& framework, std::function<void(QWidget*)> openHelp,
                          QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+    : TwipDialog("About", "About " + framework.profile.GameName, kFrameWidth, kFrameHeight, parent,
+                 CanvasFit::PlacedByWindow, Qt::Dialog | Qt::FramelessWindowHint),
       framework_(framework),
       openHelp_(std::move(openHelp)) {
-    setObjectName("About");
-    setWindowTitle(QString::fromStdString("About " + framework.profile.GameName));
     frameScale_ = WindowScale(parent);
     BuildFrame();
-    if (const QScreen* screen =
-            parent != nullptr ? parent->screen() : QApplication::primaryScreen()) {
-        setGeometry(screen->geometry());
-    }
-    setWindowState(Qt::WindowFullScreen);
+    OpenFullScreen();
 }
 
 void AboutWindow::BuildFrame() {
-    frame_ = new TwipCanvas(kFrameWidth, kFrameHeight, this);
+    frame_ = &Canvas();
     frame_->setObjectName("fraAbout");
     frame_->setAutoFillBackground(true);
     QPalette palette = frame_->palette();

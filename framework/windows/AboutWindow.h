@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QDialog>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "GameProfile.h"
+#include "TwipDialog.h"
 
 namespace vantrell {
 
 class Framework;
-class TwipCanvas;
 
 // One band of the About window's background: the rectangle from (-1, top) to
 // (width, bottom) in pixels, filled with red 0, green 0 and this blue.
@@ -32,7 +31,7 @@ std::string AboutContributionText(const GameProfile& profile);
 // The About window: borderless over the whole screen, the blue gradient behind a frame
 // with the banner, the program's name, version, notice, product code, the author's
 // address and the request for a contribution.
-class AboutWindow : public QDialog {
+class AboutWindow : public TwipDialog {
     Q_OBJECT
   public:
     // openHelp shows the game's rules window over the given parent; without it the

@@ -1,17 +1,13 @@
 #include "DeckChooser.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
-#include <QVBoxLayout>
 #include <cmath>
 
 #include "CardArt.h"
 #include "DesignColors.h"
-#include "TwipCanvas.h"
 
 namespace vantrell {
 
@@ -79,56 +75,35 @@ class DeckPicture : public QWidget {
     int index_;
 };
 
-DeckChooser::DeckChooser(QWidget* parent) : QDialog(parent) {
-    setObjectName("Decks");
-    setWindowTitle("Card Decks");
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ToColor(kTableGreen));
-    setPalette(palette);
-    setAutoFillBackground(true);
-
-    auto* canvas = new TwipCanvas(kDesignWidth, kDesignHeight, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(canvas);
-
-    auto* heading =
-        canvas->Place(new QLabel("Click on the deck you prefer"), (kDesignWidth - 8595) / 2, 120,
-                      8595, 495, FontSpec{"MS Sans Serif", 18, true});
-    heading->setObjectName("Label1");
-    heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette headingPalette = heading->palette();
-    headingPalette.setColor(QPalette::WindowText, ToColor(0xFFC080));
-    heading->setPalette(headingPalette);
+DeckChooser::DeckChooser(QWidget* parent)
+    : TwipDialog("Decks", "Card Decks", kDesignWidth, kDesignHeight, parent) {
+    SetBackground(kTableGreen, false);
+    QLabel* heading = AddLabel("Label1", "Click on the deck you prefer",
+                               {(kDesignWidth - 8595) / 2, 120, 8595, 495},
+                               FontSpec{"MS Sans Serif", 18, true}, Align::Center);
+    SetTextColor(*heading, 0xFFC080);
 
     for (int i = 0; i < kDesigns; ++i) {
         const int left = kFirstLeft + (i % kPerRow) * kColumnStep;
         const int top = kRowTops[i / kPerRow];
         auto* border =
-            canvas->Place(new DeckBorder, left - (kBorderWidth - kCardWidth) / 2,
-                          top - (kBorderHeight - kCardHeight) / 2, kBorderWidth, kBorderHeight);
+            Canvas().Place(new DeckBorder, left - (kBorderWidth - kCardWidth) / 2,
+                           top - (kBorderHeight - kCardHeight) / 2, kBorderWidth, kBorderHeight);
         border->setObjectName(QString::fromStdString(Indexed("lblDeck", i)));
         lblDeck_.push_back(border);
-        auto* shadow = canvas->Place(new QFrame, left + kCardWidth - kShadowWidth / 2,
-                                     top + kShadowWidth / 2, kShadowWidth, kCardHeight);
+        auto* shadow = Canvas().Place(new QFrame, left + kCardWidth - kShadowWidth / 2,
+                                      top + kShadowWidth / 2, kShadowWidth, kCardHeight);
         shadow->setObjectName(QString::fromStdString(Indexed("linSide", i)));
-        shadow->setAutoFillBackground(true);
-        QPalette shadowPalette = shadow->palette();
-        shadowPalette.setColor(QPalette::Window, Qt::black);
-        shadow->setPalette(shadowPalette);
-        canvas->Place(new DeckPicture(*this, i), left, top, kCardWidth, kCardHeight)
+        ApplyBackground(*shadow, 0x000000, false);
+        Canvas()
+            .Place(new DeckPicture(*this, i), left, top, kCardWidth, kCardHeight)
             ->setObjectName(QString::fromStdString(Indexed("imgDeck", i)));
         SetBorder(i, false);
     }
     // A fresh chooser marks the design of its Tag, design 1.
     highlighted_ = std::stoi(tag_);
     SetBorder(highlighted_, true);
-
-    const QScreen* screen = parent != nullptr ? parent->screen() : QApplication::primaryScreen();
-    if (screen != nullptr) {
-        setGeometry(screen->availableGeometry());
-    }
-    setWindowState(Qt::WindowMaximized);
+    OpenMaximised();
 }
 
 void DeckChooser::SetBorder(int index, bool on) {
@@ -167,7 +142,7 @@ void DeckChooser::keyPressEvent(QKeyEvent* event) {
         PictureClick(highlighted_);
         return;
     } else {
-        QDialog::keyPressEvent(event);
+        TwipDialog::keyPressEvent(event);
         return;
     }
     PictureMouseMove(next);

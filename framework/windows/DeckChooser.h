@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <string>
 #include <vector>
+
+#include "TwipDialog.h"
 
 class QLabel;
 
@@ -12,7 +13,7 @@ class DeckPicture;
 
 // The card-back chooser: the 18 designs in three rows of six. The design under the mouse
 // is marked by a border; a click on a design chooses it.
-class DeckChooser : public QDialog {
+class DeckChooser : public TwipDialog {
     Q_OBJECT
   public:
     static constexpr int kDesigns = 18;

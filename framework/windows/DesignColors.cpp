@@ -16,11 +16,13 @@ QColor ToColor(Rgb rgb, const QPalette& palette) {
 }
 
 void ApplySchemeBackground(QWidget& window, char scheme, bool buttonsToo) {
-    const std::optional<Rgb> schemeColor = SchemeColor(scheme);
-    if (!schemeColor) {
-        return;
+    if (const std::optional<Rgb> schemeColor = SchemeColor(scheme)) {
+        ApplyBackground(window, *schemeColor, buttonsToo);
     }
-    const QColor background = ToColor(*schemeColor);
+}
+
+void ApplyBackground(QWidget& window, Rgb colour, bool buttonsToo) {
+    const QColor background = ToColor(colour);
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, background);
     if (buttonsToo) {
@@ -28,6 +30,12 @@ void ApplySchemeBackground(QWidget& window, char scheme, bool buttonsToo) {
     }
     window.setPalette(palette);
     window.setAutoFillBackground(true);
+}
+
+void SetTextColor(QWidget& control, Rgb colour) {
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::WindowText, ToColor(colour));
+    control.setPalette(palette);
 }
 
 }  // namespace vantrell

@@ -17,5 +17,10 @@ QColor ToColor(Rgb rgb, const QPalette& palette = QGuiApplication::palette());
 // SchemeColor), and with buttonsToo its buttons as well; a window stays as it is under
 // any other scheme.
 void ApplySchemeBackground(QWidget& window, char scheme, bool buttonsToo);
+// Gives a window its own background colour, and with buttonsToo its buttons as well.
+void ApplyBackground(QWidget& window, Rgb colour, bool buttonsToo);
+
+// The colour of a control's text.
+void SetTextColor(QWidget& control, Rgb colour);
 
 }  // namespace vantrell

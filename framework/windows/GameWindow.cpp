@@ -167,7 +167,7 @@ std::string GameWindow::ShowDeckChooser() {
 void GameWindow::ShowStatistics() {
     if (game_->Stats) {
         ShowStatisticsWindow(framework_, this, *game_->Stats, game_->StatsRecord,
-                             options_.statsColumns);
+                             options_.statsLayout);
         game_->RefreshAverage();
         Refresh();
     }

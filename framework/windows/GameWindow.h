@@ -6,7 +6,7 @@
 
 #include "GameShell.h"
 #include "ShellWindows.h"
-#include "StatsColumns.h"
+#include "StatsLayout.h"
 
 class QAction;
 class QMenu;
@@ -17,7 +17,7 @@ class TableWidget;
 
 // How a game's windows differ from the common ones.
 struct GameWindowOptions {
-    StatsColumns statsColumns = StandardStatsColumns();
+    StatsLayout statsLayout = StandardStatsLayout();
     bool helpMaximised = true;
 };
 

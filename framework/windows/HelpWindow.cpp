@@ -1,9 +1,6 @@
 #include "HelpWindow.h"
 
-#include <QApplication>
 #include <QPlainTextEdit>
-#include <QScreen>
-#include <QVBoxLayout>
 
 #include "DesignColors.h"
 #include "Framework.h"
@@ -29,13 +26,10 @@ QString DisplayedText(const std::vector<std::string>& lines) {
 
 HelpWindow::HelpWindow(Framework& framework, std::vector<std::string> lines, bool maximised,
                        QWidget* parent)
-    : QDialog(parent), framework_(framework), lines_(std::move(lines)) {
-    setObjectName("Help");
-    setWindowTitle(QString::fromStdString(framework.profile.GameName + " Help"));
-    auto* canvas = new TwipCanvas(kDesignWidth, kDesignHeight, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(canvas);
+    : TwipDialog("Help", framework.profile.GameName + " Help", kDesignWidth, kDesignHeight, parent),
+      framework_(framework),
+      lines_(std::move(lines)) {
+    TwipCanvas* canvas = &Canvas();
 
     txtHelp_ = canvas->Place(new QPlainTextEdit, 60, 60, 9255, 6075,
                              FontSpec{"MS Sans Serif", 8.25, true});
@@ -60,16 +54,12 @@ HelpWindow::HelpWindow(Framework& framework, std::vector<std::string> lines, boo
     ok->setDefault(true);
     connect(print, &QPushButton::clicked, this, &HelpWindow::PrintClicked);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    ApplySchemeBackground(*this, framework_.profile.ColorScheme, true);
+    SetSchemeBackground(framework_.profile.ColorScheme, true);
 
-    const QScreen* screen = parent != nullptr ? parent->screen() : QApplication::primaryScreen();
-    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
     if (maximised) {
-        setGeometry(area);
-        setWindowState(Qt::WindowMaximized);
+        OpenMaximised();
     } else {
-        resize(canvas->DesignPixels(WindowScale(parent)));
-        move(area.center() - rect().center());
+        OpenCentred();
     }
     ok->setFocus();
 }

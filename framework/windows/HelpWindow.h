@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <string>
 #include <vector>
+
+#include "TwipDialog.h"
 
 class QPlainTextEdit;
 
@@ -12,7 +13,7 @@ class Framework;
 
 // The rules window: the game's rules in a blue text box, a button that prints them and
 // one that closes the window.
-class HelpWindow : public QDialog {
+class HelpWindow : public TwipDialog {
     Q_OBJECT
   public:
     HelpWindow(Framework& framework, std::vector<std::string> lines, bool maximised,

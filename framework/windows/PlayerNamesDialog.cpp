@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <algorithm>
-#include <cmath>
 
 #include "Framework.h"
 
@@ -20,20 +19,11 @@ namespace vantrell {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
 constexpr double kBaseFontPoints = 8.25;
 constexpr double kTitleFontPoints = 24.0;
 const QColor kCaptionBlue(0x00, 0x00, 0xFF);
 
 constexpr const char* kCheckCaption = "Ask for names everytime game is started.";
-
-// Control positions in twips: left, top, width, height.
-struct TwipRect {
-    int left;
-    int top;
-    int width;
-    int height;
-};
 
 constexpr int kFrameLeft = 720;
 constexpr int kFrameWidth = 2655;
@@ -70,13 +60,6 @@ QFont SystemFontAt(double points, double scale) {
     return font;
 }
 
-QRect ToPixels(const TwipRect& rect, double scale) {
-    const auto px = [scale](int twips) {
-        return static_cast<int>(std::lround(twips / kTwipsPerPixel * scale));
-    };
-    return {px(rect.left), px(rect.top), px(rect.width), px(rect.height)};
-}
-
 // The controls' font: the design's size, made smaller when the system's font is so wide
 // that the longest captions would not fit their controls.
 QFont FittingFont(double scale) {
@@ -95,7 +78,7 @@ QFont FittingFont(double scale) {
     for (const Caption& caption : kLongest) {
         const double needed = metrics.horizontalAdvance(QString::fromLatin1(caption.text)) +
                               metrics.height() * caption.indicatorWidth;
-        factor = std::min(factor, ToPixels(caption.rect, scale).width() / needed);
+        factor = std::min(factor, TwipsToPixels(caption.rect.width, scale) / needed);
     }
     font.setPointSizeF(font.pointSizeF() * factor);
     return font;
@@ -111,9 +94,9 @@ void SetTextIfChanged(Widget* widget, const QString& text) {
 }  // namespace
 
 PlayerNamesDialog::PlayerNamesDialog(Framework& framework, QWidget* parent)
-    : QDialog(parent), model_(framework), scale_(ScaleForScreen(QGuiApplication::primaryScreen())) {
-    setWindowTitle(QStringLiteral("Vantrell"));
-    setObjectName(QStringLiteral("PlayerNames"));
+    : TwipDialog("PlayerNames", "Vantrell", kWindowWidth, kWindowHeight, parent),
+      model_(framework),
+      scale_(ScaleForScreen(QGuiApplication::primaryScreen())) {
     BuildControls();
     PlaceControls();
     ConnectControls();
@@ -206,30 +189,33 @@ void PlayerNamesDialog::BuildControls() {
 }
 
 void PlayerNamesDialog::PlaceControls() {
-    Label1_->setGeometry(ToPixels(kLabel1, scale_));
-    franumPlayers_->setGeometry(ToPixels(kFraNumPlayers, scale_));
-    for (std::size_t i = 0; i < optnumPlayers_.size(); ++i) {
-        optnumPlayers_[i]->setGeometry(ToPixels(kOptNumPlayers[i], scale_));
-    }
+    TwipCanvas& canvas = Canvas();
     // Without a second player the window closes up the empty line.
     const int closedUp = model_.Player2Visible() ? 0 : kNameBox[1].top - kNameBox[0].top;
     const auto raised = [closedUp](TwipRect rect) {
         rect.top -= closedUp;
         return rect;
     };
+    canvas.SetDesignSize(kWindowWidth, kWindowHeight - closedUp);
+    canvas.SetFixedScale(scale_);
+    canvas.Place(Label1_, kLabel1);
+    canvas.Place(franumPlayers_, kFraNumPlayers);
+    for (std::size_t i = 0; i < optnumPlayers_.size(); ++i) {
+        canvas.PlaceIn(franumPlayers_, optnumPlayers_[i], kOptNumPlayers[i]);
+    }
     TwipRect names = kFraNames;
     names.height -= closedUp;
-    fraNames_->setGeometry(ToPixels(names, scale_));
+    canvas.Place(fraNames_, names);
     for (std::size_t i = 0; i < 2; ++i) {
-        lblName_[i]->setGeometry(ToPixels(kLblName[i], scale_));
-        txtName_[i]->setGeometry(ToPixels(kNameBox[i], scale_));
+        canvas.PlaceIn(fraNames_, lblName_[i], kLblName[i]);
+        canvas.PlaceIn(fraNames_, txtName_[i], kNameBox[i]);
         // The combo boxes sit exactly where the text boxes are.
-        cboName_[i]->setGeometry(ToPixels(kNameBox[i], scale_));
+        canvas.PlaceIn(fraNames_, cboName_[i], kNameBox[i]);
     }
-    chkNoShow_->setGeometry(ToPixels(raised(kChkNoShow), scale_));
-    cmdOK_->setGeometry(ToPixels(raised(kCmdOK), scale_));
-    cmdCancel_->setGeometry(ToPixels(raised(kCmdCancel), scale_));
-    setFixedSize(ToPixels({0, 0, kWindowWidth, kWindowHeight - closedUp}, scale_).size());
+    canvas.Place(chkNoShow_, raised(kChkNoShow));
+    canvas.Place(cmdOK_, raised(kCmdOK));
+    canvas.Place(cmdCancel_, raised(kCmdCancel));
+    setFixedSize(canvas.DesignPixels(scale_));
 
     // Tab order: the option buttons, the name boxes, the check box, OK, Cancel.
     QWidget* previous = optnumPlayers_[2];
@@ -357,16 +343,6 @@ void PlayerNamesDialog::keyPressEvent(QKeyEvent* event) {
 void PlayerNamesDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     CentreOnScreen();
-}
-
-void PlayerNamesDialog::CentreOnScreen() {
-    const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-    if (shown == nullptr) {
-        return;
-    }
-    QRect frame = frameGeometry();
-    frame.moveCenter(shown->availableGeometry().center());
-    move(frame.topLeft());
 }
 
 void RunPlayerNamesDialog(Framework& framework) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <array>
 
 #include "PlayerNames.h"
+#include "TwipDialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,7 +19,7 @@ class Framework;
 
 // The player-names dialog: renders the PlayerNames model and forwards its controls'
 // events to it. Controls carry their names as object names ("optnumPlayers0", "txtName1").
-class PlayerNamesDialog : public QDialog {
+class PlayerNamesDialog : public TwipDialog {
     Q_OBJECT
   public:
     explicit PlayerNamesDialog(Framework& framework, QWidget* parent = nullptr);
@@ -40,7 +40,6 @@ class PlayerNamesDialog : public QDialog {
     QWidget* NameBox(int box) const;
     // Keyboard focus to a name box, its text selected; a disabled box does not take it.
     void FocusNameBox(int box);
-    void CentreOnScreen();
 
     PlayerNames model_;
     double scale_ = 1.0;

@@ -1,19 +1,13 @@
 #include "StatsWindow.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-#include <QVBoxLayout>
 #include <cmath>
 #include <numbers>
 
 #include "CardArt.h"
 #include "DesignColors.h"
-#include "DisplayText.h"
-#include "Framework.h"
-#include "TwipCanvas.h"
 
 namespace vantrell {
 
@@ -24,7 +18,6 @@ constexpr Rgb kOtherRowColour = 0x808000;
 constexpr int kFirstRowTop = 2400;
 constexpr int kRowStep = 240;
 constexpr int kRowHeight = 195;
-constexpr int kButtonTop = 4620;
 
 // The window's picture: the four aces fanned out.
 class CardFan : public QWidget {
@@ -62,157 +55,148 @@ class CardFan : public QWidget {
     }
 };
 
-QLabel* MakeLabel(const QString& text, Align align, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(HorizontalAlignment(align) | Qt::AlignTop);
-    return label;
-}
-
-void SetTextColour(QWidget* widget, Rgb colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, ToColor(colour));
-    widget->setPalette(palette);
-}
-
-std::string CellText(const StatsColumn& column, const StatsRow& row) {
-    switch (column.value) {
-        case StatsValue::Name:
-            return row.name;
-        case StatsValue::Number:
-            return column.number >= 1 && static_cast<std::size_t>(column.number) < row.values.size()
-                       ? row.values[static_cast<std::size_t>(column.number)]
-                       : std::string();
-        case StatsValue::WinningPercentage:
-            return WinningPercentageText(row.values);
-        case StatsValue::Average:
-            return AverageText(row.values);
-    }
-    return {};
-}
-
-QString ButtonCaption(const std::string& text) {
-    return QString::fromStdString(text).replace('&', "&&");
-}
+const FontSpec kCellFont{"MS Sans Serif", 8.25, true};
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(Framework& framework, StatsFile& stats, StatsValues& current,
-                                   const StatsColumns& columns, QWidget* parent)
-    : QDialog(parent),
-      framework_(framework),
-      stats_(stats),
-      current_(current),
-      columns_(columns),
-      playerName_(framework.profile.Current().Name) {
-    setObjectName("Statistics");
-    setWindowTitle(QString::fromStdString("Statistics for " + framework.profile.GameName));
-    auto* canvas = new TwipCanvas(columns_.width, columns_.height, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(canvas);
-
-    BuildTitle(*canvas);
-    BuildRows(*canvas);
-    BuildButtons(*canvas);
-    ApplySchemeBackground(*this, framework_.profile.ColorScheme, columns_.buttonsTakeBackground);
-
-    const std::vector<StatsRow> rows = StatsRows(stats_, playerName_, current_, kRows - 1);
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        ShowRow(static_cast<int>(row), rows[row]);
+StatisticsWindow::StatisticsWindow(Statistics& model, QWidget* parent)
+    : ModelDialog(model, "Statistics", model.Caption(), model.Layout().width, model.Layout().height,
+                  parent),
+      model_(model) {
+    BuildTitle();
+    BuildRows();
+    BuildLists();
+    BuildButtons();
+    const StatsLayout& layout = model_.Layout();
+    if (layout.background) {
+        SetBackground(*layout.background, layout.buttonsTakeBackground);
+    } else {
+        SetSchemeBackground(model_.ColorScheme(), layout.buttonsTakeBackground);
     }
+    Render();
+    OpenCentred();
+}
 
-    resize(canvas->DesignPixels(WindowScale(parent)));
-    if (const QScreen* screen =
-            parent != nullptr ? parent->screen() : QApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - rect().center());
+void StatisticsWindow::BuildTitle() {
+    const StatsTitle& title = model_.Layout().title;
+    if (title.picture) {
+        Canvas().Place(new CardFan, 0, 60, 1815, 1515)->setObjectName("Image1");
+    }
+    QLabel* label = AddLabel(title.label, model_.TitleText(), title.place, title.font, title.align);
+    if (title.colour) {
+        SetTextColor(*label, *title.colour);
+    }
+    for (const StatsHeading& heading : model_.Layout().headings) {
+        QLabel* text = AddLabel(
+            {}, heading.text,
+            {heading.left, heading.top, heading.width, static_cast<int>(heading.points * 20) + 60},
+            {"MS Sans Serif", heading.points, true}, heading.align);
+        SetTextColor(*text, 0x000000);
     }
 }
 
-void StatisticsWindow::BuildTitle(TwipCanvas& canvas) {
-    auto* picture = canvas.Place(new CardFan, 0, 60, 1815, 1515);
-    picture->setObjectName("Image1");
-    auto* title =
-        canvas.Place(MakeLabel("Drumroll please .....", Align::Left, nullptr), columns_.titleLeft,
-                     780, 4215, 615, FontSpec{"MS Sans Serif", 18, true, true});
-    title->setObjectName("Label8");
-    for (const StatsHeading& heading : columns_.headings) {
-        auto* label = canvas.Place(
-            MakeLabel(QString::fromStdString(heading.text), heading.align, nullptr), heading.left,
-            heading.top, heading.width, static_cast<int>(heading.points * 20) + 60,
-            FontSpec{"MS Sans Serif", heading.points, true});
-        SetTextColour(label, 0x000000);
+void StatisticsWindow::BuildRows() {
+    const std::vector<StatsColumn>& columns = model_.Layout().columns;
+    if (columns.empty()) {
+        return;
     }
-}
-
-void StatisticsWindow::BuildRows(TwipCanvas& canvas) {
     cells_.assign(kRows, {});
     for (int row = 0; row < kRows; ++row) {
-        for (const StatsColumn& column : columns_.columns) {
-            const Align align = column.value == StatsValue::Name ? Align::Left : Align::Right;
-            QLabel* cell = canvas.Place(MakeLabel({}, align, nullptr), column.left,
-                                        kFirstRowTop + row * kRowStep, column.width, kRowHeight,
-                                        FontSpec{"MS Sans Serif", 8.25, true});
-            cell->setObjectName(QString::fromStdString(Indexed(column.label, row)));
-            SetTextColour(cell, row == 0 ? kCurrentRowColour : kOtherRowColour);
-            cell->setVisible(row == 0);
+        for (const StatsColumn& column : columns) {
+            QLabel* cell =
+                AddLabel(Indexed(column.label, row), {},
+                         {column.left, kFirstRowTop + row * kRowStep, column.width, kRowHeight},
+                         kCellFont, column.figure ? Align::Right : Align::Left);
+            SetTextColor(*cell, row == 0 ? kCurrentRowColour : kOtherRowColour);
             cells_[static_cast<std::size_t>(row)].push_back(cell);
         }
     }
 }
 
-void StatisticsWindow::BuildButtons(TwipCanvas& canvas) {
-    const FontSpec font{"MS Sans Serif", 8.25, true};
-    cmdClear_ = canvas.Place(new QPushButton(ButtonCaption("Clear stats for " + playerName_)), 300,
-                             kButtonTop, 2595, 555, font);
-    cmdClear_->setObjectName("cmdClear");
-    cmdOK_ = canvas.Place(new QPushButton("&OK"), columns_.okLeft, kButtonTop, 2595, 555, font);
-    cmdOK_->setObjectName("cmdOK");
-    cmdOK_->setDefault(true);
-    connect(cmdClear_, &QPushButton::clicked, this, &StatisticsWindow::ClearStatsClicked);
-    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
+void StatisticsWindow::BuildLists() {
+    const StatsListStyle& style = model_.Layout().listStyle;
+    const auto bordered = [&style](QLabel* label) {
+        if (style.bordered) {
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        }
+        return label;
+    };
+    for (const StatsList& list : model_.Layout().lists) {
+        int top = style.top;
+        for (const StatsLine& line : list.lines) {
+            SetTextColor(
+                *bordered(AddLabel({}, line.caption,
+                                   {list.captionLeft, top, list.captionWidth, style.lineHeight},
+                                   style.font)),
+                style.captionColour);
+            const int count = static_cast<int>(line.figures.size());
+            const int width = count > 0 ? (list.valueWidth - (count - 1) * style.gap) / count : 0;
+            for (int i = 0; i < count; ++i) {
+                const std::string name = count == 1 ? line.label : Indexed(line.label, i);
+                QLabel* value = bordered(AddLabel(
+                    name, {},
+                    {list.valueLeft + i * (width + style.gap), top, width, style.lineHeight},
+                    style.font, Align::Right));
+                SetTextColor(*value, style.valueColour);
+                figures_.emplace_back(&line.figures[static_cast<std::size_t>(i)], value);
+            }
+            top += style.lineStep;
+        }
+    }
+}
+
+void StatisticsWindow::BuildButtons() {
+    const StatsLayout& layout = model_.Layout();
+    QPushButton* clear =
+        AddButton("cmdClear", model_.ClearCaption(), layout.clear.button.place, kCellFont);
+    QPushButton* ok = AddButton("cmdOK", layout.ok.caption, layout.ok.place, kCellFont);
+    ok->setDefault(true);
+    On(clear, &QPushButton::clicked, [this] { model_.ClickClear(); });
+    On(ok, &QPushButton::clicked, [this] { model_.ClickOk(); });
 }
 
 QLabel* StatisticsWindow::Cell(int row, const std::string& label) const {
-    if (row < 0 || row >= kRows) {
+    if (row < 0 || row >= static_cast<int>(cells_.size())) {
         return nullptr;
     }
-    for (std::size_t c = 0; c < columns_.columns.size(); ++c) {
-        if (columns_.columns[c].label == label) {
+    const std::vector<StatsColumn>& columns = model_.Layout().columns;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c].label == label) {
             return cells_[static_cast<std::size_t>(row)][c];
         }
     }
     return nullptr;
 }
 
-void StatisticsWindow::ShowRow(int row, const StatsRow& content) {
-    const auto& cells = cells_[static_cast<std::size_t>(row)];
-    for (std::size_t c = 0; c < columns_.columns.size(); ++c) {
-        cells[c]->setText(QString::fromStdString(CellText(columns_.columns[c], content)));
-        cells[c]->setVisible(true);
+QLabel* StatisticsWindow::ListValue(const std::string& label) const {
+    for (const auto& [figure, value] : figures_) {
+        if (value->objectName().toStdString() == label) {
+            return value;
+        }
     }
+    return nullptr;
 }
 
-void StatisticsWindow::ClearStatsClicked() {
-    MessageRequest question;
-    question.title = framework_.profile.GameName;
-    question.text = "Clear the statistics for " + playerName_ + "." + "\r\n\n" + "Are you sure?";
-    question.icon = BoxIcon::Question;
-    question.buttons = BoxButtons::YesNo;
-    question.defaultButton = BoxAnswer::No;
-    if (framework_.services.ShowMessage(question) != BoxAnswer::Yes) {
-        return;
+void StatisticsWindow::Render() {
+    const std::vector<StatsRow>& rows = model_.Rows();
+    for (std::size_t row = 0; row < cells_.size(); ++row) {
+        const bool filled = row < rows.size();
+        for (std::size_t c = 0; c < cells_[row].size(); ++c) {
+            cells_[row][c]->setText(
+                filled ? QString::fromStdString(model_.CellText(static_cast<int>(row), c))
+                       : QString());
+            cells_[row][c]->setVisible(filled);
+        }
     }
-    stats_.DeleteStats(playerName_);
-    current_ = ZeroStats(std::max(static_cast<int>(current_.size()) - 1, stats_.ValueCount()));
-    ShowRow(0, {playerName_, current_});
+    for (const auto& [figure, value] : figures_) {
+        value->setText(QString::fromStdString(FigureText(*figure, model_.Record())));
+    }
 }
 
 void ShowStatisticsWindow(Framework& framework, QWidget* parent, StatsFile& stats,
-                          StatsValues& current, const StatsColumns& columns) {
-    StatisticsWindow window(framework, stats, current, columns, parent);
-    window.exec();
+                          StatsValues& current, const StatsLayout& layout) {
+    Statistics model(framework, stats, current, layout);
+    StatisticsWindow(model, parent).Run();
 }
 
 }  // namespace vantrell

@@ -41,27 +41,40 @@ QFont ScaledFont(const FontSpec& design, double scale) {
     return font;
 }
 
+int TwipsToPixels(int twips, double scale) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel * scale));
+}
+
 TwipCanvas::TwipCanvas(int designWidth, int designHeight, QWidget* parent)
     : QWidget(parent), designWidth_(designWidth), designHeight_(designHeight) {}
 
 QSize TwipCanvas::DesignPixels(double scale) const {
-    return QSize(static_cast<int>(std::lround(designWidth_ / kTwipsPerPixel * scale)),
-                 static_cast<int>(std::lround(designHeight_ / kTwipsPerPixel * scale)));
+    return QSize(TwipsToPixels(designWidth_, scale), TwipsToPixels(designHeight_, scale));
 }
 
 QRect TwipCanvas::ToPixels(const QRect& twips) const {
-    const auto px = [this](int t) {
-        return static_cast<int>(std::lround(t / kTwipsPerPixel * scale_));
-    };
+    const auto px = [this](int t) { return TwipsToPixels(t, scale_); };
     const int left = px(twips.left());
     const int top = px(twips.top());
     return QRect(origin_.x() + left, origin_.y() + top, px(twips.left() + twips.width()) - left,
                  px(twips.top() + twips.height()) - top);
 }
 
-void TwipCanvas::AddItem(QWidget* child, const QRect& twips, const FontSpec* font) {
-    child->setParent(this);
-    Item item{child, twips, font != nullptr, font != nullptr ? *font : FontSpec{}};
+void TwipCanvas::SetDesignSize(int designWidth, int designHeight) {
+    designWidth_ = designWidth;
+    designHeight_ = designHeight;
+    Relayout();
+}
+
+void TwipCanvas::SetFixedScale(double scale) {
+    fixedScale_ = scale;
+    Relayout();
+}
+
+void TwipCanvas::AddItem(QWidget* child, const QRect& twips, const FontSpec* font,
+                         QWidget* container) {
+    Item item{child, twips, font != nullptr, font != nullptr ? *font : FontSpec{}, container};
+    child->setParent(container != nullptr ? container : this);
     LayOut(item);
     items_.push_back(std::move(item));
 }
@@ -74,7 +87,8 @@ void TwipCanvas::resizeEvent(QResizeEvent* event) {
 void TwipCanvas::Relayout() {
     const double unscaledWidth = designWidth_ / kTwipsPerPixel;
     const double unscaledHeight = designHeight_ / kTwipsPerPixel;
-    scale_ = std::max(0.1, std::min(width() / unscaledWidth, height() / unscaledHeight));
+    scale_ = fixedScale_.value_or(
+        std::max(0.1, std::min(width() / unscaledWidth, height() / unscaledHeight)));
     const QSize used = DesignPixels(scale_);
     origin_ = QPoint(std::max(0, (width() - used.width()) / 2),
                      std::max(0, (height() - used.height()) / 2));
@@ -87,7 +101,10 @@ void TwipCanvas::LayOut(Item& item) {
     if (item.widget.isNull()) {
         return;
     }
-    item.widget->setGeometry(ToPixels(item.twips));
+    // A container's children are rounded from the container's corner, as the container
+    // lays them out.
+    item.widget->setGeometry(item.container.isNull() ? ToPixels(item.twips)
+                                                     : ToPixels(item.twips).translated(-origin_));
     if (item.hasFont) {
         item.widget->setFont(ScaledFont(item.font, scale_));
     }

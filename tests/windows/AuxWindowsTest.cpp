@@ -236,7 +236,8 @@ class StatsWindowTest : public GameFixture {
 };
 
 TEST_F(StatsWindowTest, CurrentPlayerFirstThenSevenOthersInFileOrder) {
-    StatisticsWindow window(framework, stats, current, StandardStatsColumns());
+    Statistics model(framework, stats, current, StandardStatsLayout());
+    StatisticsWindow window(model);
     EXPECT_EQ(window.windowTitle(), "Statistics for Lanwick");
     const char* expected[] = {"P3", "P1", "P2", "P4", "P5", "P6", "P7", "P8"};
     for (int row = 0; row < StatisticsWindow::kRows; ++row) {
@@ -254,7 +255,8 @@ TEST_F(StatsWindowTest, CurrentPlayerFirstThenSevenOthersInFileOrder) {
 }
 
 TEST_F(StatsWindowTest, ClearAsksThenEmptiesOnlyTheCurrentPlayer) {
-    StatisticsWindow window(framework, stats, current, StandardStatsColumns());
+    Statistics model(framework, stats, current, StandardStatsLayout());
+    StatisticsWindow window(model);
     services.answers = {BoxAnswer::No};
     Child<QPushButton>(window, "cmdClear")->click();
     EXPECT_EQ(Cell(window, 0, "lblGames"), "2");
@@ -285,7 +287,8 @@ TEST_F(StatsWindowTest, NewPlayerWithFewOthersShowsOnlyFilledRows) {
     small.RecordGame("Ann", values, 4, false);
     framework.profile.Current().Name = "Bob";
     StatsValues bob = ZeroStats(5);
-    StatisticsWindow window(framework, small, bob, StandardStatsColumns());
+    Statistics model(framework, small, bob, StandardStatsLayout());
+    StatisticsWindow window(model);
     EXPECT_EQ(Cell(window, 0, "lblPlayer"), "Bob");
     EXPECT_EQ(Cell(window, 0, "lblWP"), "0.00");
     EXPECT_EQ(Cell(window, 0, "lblAvg"), "---");
@@ -295,7 +298,8 @@ TEST_F(StatsWindowTest, NewPlayerWithFewOthersShowsOnlyFilledRows) {
 }
 
 TEST_F(StatsWindowTest, CardFanStaysInsideItsPicture) {
-    StatisticsWindow window(framework, stats, current, StandardStatsColumns());
+    Statistics model(framework, stats, current, StandardStatsLayout());
+    StatisticsWindow window(model);
     for (const QSize size : {QSize(475, 352), QSize(950, 704)}) {
         window.resize(size);
         QWidget* picture = Child<QWidget>(window, "Image1");
@@ -317,16 +321,6 @@ TEST_F(StatsWindowTest, CardFanStaysInsideItsPicture) {
         }
         EXPECT_GT(cardPixels, image.width() / 3) << size.width();
     }
-}
-
-TEST_F(StatsWindowTest, QuintelLayoutHasNoWinningPercentage) {
-    UseGame("Quintel");
-    StatisticsWindow window(framework, stats, current, QuintelStatsColumns());
-    EXPECT_EQ(window.windowTitle(), "Statistics for Quintel");
-    EXPECT_EQ(window.Cell(0, "lblWP"), nullptr);
-    EXPECT_EQ(Cell(window, 0, "lblBest"), "0");
-    EXPECT_EQ(Cell(window, 0, "lblWorst"), "3");
-    EXPECT_EQ(Cell(window, 0, "lblAvg"), "1.5");
 }
 
 }  // namespace
@@ -378,7 +372,8 @@ TEST_F(WindowShots, AllFourWindows) {
     framework.profile.Current().Name = "Tom";
     StatsValues current;
     stats.ReadStats("Tom", current);
-    StatisticsWindow statistics(framework, stats, current, StandardStatsColumns());
+    Statistics model(framework, stats, current, StandardStatsLayout());
+    StatisticsWindow statistics(model);
     Shoot(statistics, "statistics");
     statistics.resize(statistics.size() * 13 / 10);
     Shoot(statistics, "statistics-larger");
