@@ -2,6 +2,10 @@
 
 namespace vantrell {
 
+Control DesignPicture(const ControlRef& name, int left, int top, int width, int height) {
+    return PlacedControl(name, ControlKind::Picture, left, top, width, height);
+}
+
 FontSpec DesignFont(double points, bool bold, bool italic) {
     FontSpec font;
     font.points = points;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <random>
 
+#include "GameEndChecks.h"
 #include "ThirlbyHarness.h"
 
 namespace vantrell::thirlby {
 namespace {
 
-const char kWinHeadline[] = "YOU WIN!!    YOU WIN!!    YOU WIN!!    YOU WIN!    HALLELUJAH!!!";
 const char kOverHeadline[] = "**  The Game is Over **";
 
 // The four Kings, then the 24 pairs each made of two cards that follow one another.
@@ -51,20 +51,7 @@ TEST_F(ThirlbyEnd, AWholeGameToAWin) {
     EXPECT_EQ(game->profile.Current().Score, 0);
     EXPECT_EQ(game->state.DiscardCount, 52);
     EXPECT_EQ(game->state.DealsLeft, 0);
-    EXPECT_TRUE(game->table["lblYouWin"].visible);
-    EXPECT_EQ(game->table["lblStatus"].text, "Game Over");
-    EXPECT_TRUE(game->table["lblYourScore"].visible);
-    EXPECT_TRUE(game->table["lblPlScore"].visible);
-    EXPECT_EQ(game->table["lblPlScore"].text, "0");
-    EXPECT_TRUE(NothingDraggable());
-    const std::vector<std::string> sounds = SoundNames();
-    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "GAMEOVER"), sounds.end());
-    EXPECT_EQ(sounds.back(), "WINNER");
-    ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].title, "Thirlby");
-    EXPECT_TRUE(services.messages[0].text.starts_with(kWinHeadline)) << services.messages[0].text;
-    EXPECT_NE(services.messages[0].text.find("Your have won 1 times in 1 games"),
-              std::string::npos);
+    ExpectFirstGameWonShown(*game, services);
     EXPECT_EQ(StatsFile(), "[You]\r\n1\r\n1\r\n0\r\n0\r\n0\r\n");
     EXPECT_EQ(game->profile.BestScore, "0");
 

@@ -7,6 +7,7 @@
 #include "CardDeck.h"
 #include "EntryRoutine.h"
 #include "GameFixtures.h"
+#include "SoundNames.h"
 
 namespace vantrell::thirlby {
 
@@ -230,12 +231,7 @@ std::string ThirlbyTest::NewMessage() {
 }
 
 std::vector<std::string> ThirlbyTest::SoundNames() const {
-    std::vector<std::string> names;
-    for (const auto& sound : services.sounds) {
-        const std::string key(sound.image.begin(), sound.image.end());
-        names.push_back(key.substr(key.find('/') + 1));
-    }
-    return names;
+    return vantrell::SoundNames(services);
 }
 
 std::string ThirlbyTest::Shown(int slot) const {
