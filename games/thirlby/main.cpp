@@ -1,10 +1,8 @@
-#include "EmptyGame.h"
 #include "RunGame.h"
 #include "ThirlbyConstants.h"
+#include "ThirlbyWindow.h"
 
 int main(int argc, char** argv) {
-    return vantrell::RunGame(argc, argv, vantrell::ThirlbyConstants(),
-                             [](vantrell::Framework& framework) {
-                                 return std::make_unique<vantrell::EmptyGame>(framework);
-                             });
+    return vantrell::RunGameWindow(argc, argv, vantrell::ThirlbyConstants(),
+                                   vantrell::MakeThirlbyWindow);
 }

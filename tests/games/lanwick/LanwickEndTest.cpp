@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <random>
 
+#include "GameEndChecks.h"
 #include "LanwickHarness.h"
 
 namespace vantrell::lanwick {
 namespace {
 
-const char kWinHeadline[] = "YOU WIN!!    YOU WIN!!    YOU WIN!!    YOU WIN!    HALLELUJAH!!!";
 const char kOverHeadline[] = "**  The Game is Over **";
 
 struct GameOverCase {
@@ -97,20 +97,7 @@ TEST_F(LanwickEnd, AWonGameEndsAtOnceWithTheWinnersMessage) {
     PlayToEnd();
     EXPECT_EQ(game->profile.Current().Score, 0);
     EXPECT_EQ(game->state.CardsOnFoundations(), 52);
-    EXPECT_TRUE(game->table["lblYouWin"].visible);
-    EXPECT_EQ(game->table["lblStatus"].text, "Game Over");
-    EXPECT_TRUE(game->table["lblYourScore"].visible);
-    EXPECT_TRUE(game->table["lblPlScore"].visible);
-    EXPECT_EQ(game->table["lblPlScore"].text, "0");
-    EXPECT_TRUE(NothingDraggable());
-    const std::vector<std::string> sounds = SoundNames();
-    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "GAMEOVER"), sounds.end());
-    EXPECT_EQ(sounds.back(), "WINNER");
-    ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].title, "Lanwick");
-    EXPECT_TRUE(services.messages[0].text.starts_with(kWinHeadline)) << services.messages[0].text;
-    EXPECT_NE(services.messages[0].text.find("Your have won 1 times in 1 games"),
-              std::string::npos);
+    ExpectFirstGameWonShown(*game, services);
     EXPECT_EQ(StatsFile(), "[You]\r\n1\r\n1\r\n0\r\n0\r\n0\r\n");
     EXPECT_EQ(game->profile.BestScore, "0");
     EXPECT_NE(GameIni().find("\r\n0\r\nYou\r\nDec 12, 2026\r\n"), std::string::npos) << GameIni();

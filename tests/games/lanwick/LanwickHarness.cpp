@@ -7,6 +7,7 @@
 #include "CardDeck.h"
 #include "EntryRoutine.h"
 #include "GameFixtures.h"
+#include "SoundNames.h"
 
 namespace vantrell::lanwick {
 namespace {
@@ -276,12 +277,7 @@ void LanwickTest::Drop(const std::string& source, const std::string& target) {
 }
 
 std::vector<std::string> LanwickTest::SoundNames() const {
-    std::vector<std::string> names;
-    for (const auto& sound : services.sounds) {
-        const std::string key(sound.image.begin(), sound.image.end());
-        names.push_back(key.substr(key.find('/') + 1));
-    }
-    return names;
+    return vantrell::SoundNames(services);
 }
 
 std::vector<Control> LanwickTest::Seen() const {
