@@ -1,28 +1,12 @@
 #include "LanwickHelp.h"
 
-#include <sstream>
+#include "HelpParagraphs.h"
 
 namespace vantrell {
 namespace {
 
-constexpr std::size_t kLineWidth = 96;
-constexpr std::size_t kBodyIndent = 3;
-constexpr std::size_t kItemIndent = 5;
-// Added to an item's later lines so that they line up with the text after "1. ".
-const std::string kItemContinuation(5, ' ');
-
-struct Paragraph {
-    const char* text;
-    bool numbered = false;
-};
-
-struct Section {
-    const char* heading;
-    std::vector<Paragraph> paragraphs;
-};
-
-const std::vector<Section>& RuleSections() {
-    static const std::vector<Section> sections = {
+const std::vector<HelpProse>& RuleSections() {
+    static const std::vector<HelpProse> sections = {
         {"Overview",
          {{"Lanwick is a patience for one player, played with one standard pack of 52 cards. "
            "The stock lies at the upper left of the table, the four tableau piles lie to its "
@@ -72,46 +56,10 @@ const std::vector<Section>& RuleSections() {
     return sections;
 }
 
-// Breaks the text into lines of at most `width` characters, every line after the first
-// starting with rest.
-void AddWrapped(std::vector<std::string>& lines, const std::string& text, const std::string& rest,
-                std::size_t width) {
-    std::istringstream words(text);
-    std::string word;
-    std::string line;
-    bool empty = true;
-    while (words >> word) {
-        if (!empty && line.size() + 1 + word.size() > width) {
-            lines.push_back(line);
-            line = rest;
-            empty = true;
-        }
-        line += (empty ? "" : " ") + word;
-        empty = false;
-    }
-    lines.push_back(line);
-}
-
 }  // namespace
 
 HelpText LanwickHelp(const std::string& contribution) {
-    HelpText text;
-    text.title = " Rules for Lanwick Solitaire";
-    for (const Section& section : RuleSections()) {
-        HelpText::Section& lines = text.sections.emplace_back();
-        lines.heading = section.heading;
-        for (const Paragraph& paragraph : section.paragraphs) {
-            // HelpLines indents body lines by three blanks and list items by five; the
-            // continuation of an item lines up with the item's text.
-            if (paragraph.numbered) {
-                AddWrapped(lines.body, paragraph.text, kItemContinuation, kLineWidth - kItemIndent);
-            } else {
-                AddWrapped(lines.body, paragraph.text, "", kLineWidth - kBodyIndent);
-            }
-        }
-    }
-    text.sections.push_back(FeeSection(contribution));
-    return text;
+    return WrappedHelp(" Rules for Lanwick Solitaire", RuleSections(), contribution);
 }
 
 std::vector<std::string> LanwickHelpLines(const std::string& contribution) {

@@ -1,6 +1,7 @@
 #include "LanwickTable.h"
 
 #include "LanwickState.h"
+#include "TableDesigns.h"
 
 namespace vantrell::lanwick {
 namespace {
@@ -10,46 +11,9 @@ constexpr Rgb kYellow = 0xFFFF00;
 constexpr Rgb kLightGrey = 0xC0C0C0;
 constexpr Rgb kPaleGrey = 0xE0E0E0;
 
-FontSpec Font(double points, bool bold = true, bool italic = false) {
-    FontSpec font;
-    font.points = points;
-    font.bold = bold;
-    font.italic = italic;
-    return font;
-}
-
 Control PictureControl(const ControlRef& name, int left, int top, int width, int height) {
     return PlacedControl(name, ControlKind::Picture, left, top, width, height);
 }
-
-struct LabelSpec {
-    const char* name;
-    int left, top, width, height;
-    const char* text;
-    FontSpec font;
-    Rgb color;
-    Align align;
-    Border border;
-};
-
-Control LabelControl(const LabelSpec& design) {
-    Control control = PlacedControl(design.name, ControlKind::Label, design.left, design.top,
-                                    design.width, design.height);
-    control.text = design.text;
-    control.font = design.font;
-    control.foreColor = design.color;
-    control.align = design.align;
-    control.border = design.border;
-    control.transparent = true;
-    return control;
-}
-
-struct ButtonSpec {
-    const char* name;
-    int left, top, width, height;
-    const char* picture;
-    const char* toolTip;
-};
 
 void AddStock(Table& table) {
     Control deck = PictureControl("imgDeck", 240, 240, 1170, 1590);
@@ -83,8 +47,9 @@ void AddTableau(Table& table) {
 void AddFoundations(Table& table) {
     for (int row = 0; row < kRows; ++row) {
         const std::string caption = "Foundation For Suit " + std::to_string(row + 1);
-        Control label = LabelControl({"", kFoundationLeft, kRowTop[row], 4755, 1515, "", Font(18),
-                                      0x000000, Align::Center, Border::FixedSingle});
+        Control label =
+            DesignedLabel({"", kFoundationLeft, kRowTop[row], 4755, 1515, "", DesignFont(18),
+                           0x000000, Align::Center, Border::FixedSingle});
         label.name = "lblFound";
         label.index = row;
         label.text = caption;
@@ -104,46 +69,42 @@ void AddFoundations(Table& table) {
 }
 
 void AddLabelsAndButtons(Table& table) {
-    const LabelSpec labels[] = {
-        {"lblUndo", 300, 3780, 1395, 735, "", Font(9.75), kLightGrey, Align::Center,
+    const LabelDesign labels[] = {
+        {"lblUndo", 300, 3780, 1395, 735, "", DesignFont(9.75), kLightGrey, Align::Center,
          Border::FixedSingle},
         {"lblStart", 2760, 2460, 6015, 435, "Start game by clicking on the deck",
-         Font(13.5, true, true), kCyan, Align::Center, Border::None},
-        {"lblNowPlaying", 3240, 2040, 5115, 615, "", Font(24), kYellow, Align::Center,
+         DesignFont(13.5, true, true), kCyan, Align::Center, Border::None},
+        {"lblNowPlaying", 3240, 2040, 5115, 615, "", DesignFont(24), kYellow, Align::Center,
          Border::None},
-        {"Label4", 8220, 60, 1215, 615, "Your Lifetime Avg.", Font(8.25), kPaleGrey, Align::Center,
-         Border::None},
-        {"lblAvg", 8280, 720, 1095, 435, "", Font(18), kPaleGrey, Align::Center, Border::None},
-        {"lblScore", 8280, 1260, 1095, 435, "Your Score so Far", Font(9.75), kPaleGrey,
+        {"Label4", 8220, 60, 1215, 615, "Your Lifetime Avg.", DesignFont(8.25), kPaleGrey,
          Align::Center, Border::None},
-        {"lblScoreSoFar", 8340, 1680, 975, 495, "", Font(18), 0x00FF00, Align::Center,
+        {"lblAvg", 8280, 720, 1095, 435, "", DesignFont(18), kPaleGrey, Align::Center,
          Border::None},
-        {"lblStatus", 60, 4620, 1815, 315, "Now Playing", Font(12), kCyan, Align::Left,
+        {"lblScore", 8280, 1260, 1095, 435, "Your Score so Far", DesignFont(9.75), kPaleGrey,
+         Align::Center, Border::None},
+        {"lblScoreSoFar", 8340, 1680, 975, 495, "", DesignFont(18), 0x00FF00, Align::Center,
          Border::None},
-        {"lblPlayer", 60, 4920, 1815, 315, "", Font(12), kCyan, Align::Left, Border::None},
-        {"lblYourScore", 60, 5280, 1815, 255, "Your Score is", Font(9.75), kCyan, Align::Left,
+        {"lblStatus", 60, 4620, 1815, 315, "Now Playing", DesignFont(12), kCyan, Align::Left,
          Border::None},
-        {"lblPlScore", 60, 5520, 1815, 435, "", Font(18), kCyan, Align::Left, Border::None},
-        {"lblYouWin", 0, 6000, 1935, 375, "YOU WIN!!", Font(13.5), kYellow, Align::Left,
+        {"lblPlayer", 60, 4920, 1815, 315, "", DesignFont(12), kCyan, Align::Left, Border::None},
+        {"lblYourScore", 60, 5280, 1815, 255, "Your Score is", DesignFont(9.75), kCyan, Align::Left,
          Border::None},
-        {"lblCredit", 3360, 6300, 4755, 195, "", Font(8.25, false), kLightGrey, Align::Left,
+        {"lblPlScore", 60, 5520, 1815, 435, "", DesignFont(18), kCyan, Align::Left, Border::None},
+        {"lblYouWin", 0, 6000, 1935, 375, "YOU WIN!!", DesignFont(13.5), kYellow, Align::Left,
+         Border::None},
+        {"lblCredit", 3360, 6300, 4755, 195, "", DesignFont(8.25, false), kLightGrey, Align::Left,
          Border::None},
     };
-    for (const LabelSpec& design : labels) {
-        table.Add(LabelControl(design));
+    for (const LabelDesign& design : labels) {
+        table.Add(DesignedLabel(design));
     }
-    const ButtonSpec buttons[] = {
+    const ButtonDesign buttons[] = {
         {"cmdSort", 8220, 2580, 1155, 1215, "sort", "Sorts foundation (except first card)"},
         {"cmdNewGame", 8220, 5100, 1155, 495, "newgame", "Starts a new game"},
         {"cmdExit", 8220, 5760, 1155, 495, "exit", "Exits from Lanwick"},
     };
-    for (const ButtonSpec& design : buttons) {
-        Control button = PlacedControl(design.name, ControlKind::Button, design.left, design.top,
-                                       design.width, design.height);
-        button.buttonPicture = design.picture;
-        button.toolTip = design.toolTip;
-        button.backColor = kButtonFace;
-        table.Add(button);
+    for (const ButtonDesign& design : buttons) {
+        table.Add(DesignedButton(design));
     }
 }
 

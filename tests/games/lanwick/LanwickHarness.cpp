@@ -276,12 +276,7 @@ void LanwickTest::Drop(const std::string& source, const std::string& target) {
 }
 
 std::vector<std::string> LanwickTest::SoundNames() const {
-    std::vector<std::string> names;
-    for (const auto& sound : services.sounds) {
-        const std::string key(sound.image.begin(), sound.image.end());
-        names.push_back(key.substr(key.find('/') + 1));
-    }
-    return names;
+    return services.SoundNames();
 }
 
 std::vector<Control> LanwickTest::Seen() const {
@@ -294,7 +289,9 @@ std::vector<Control> LanwickTest::Seen() const {
 
 std::string LanwickTest::Shown(const std::string& control) const {
     const Picture& picture = game->table[control].picture;
-    return picture.kind == Picture::Kind::Face ? CardName(vantrell::Card::FromNumber(picture.number).Code()) : "";
+    return picture.kind == Picture::Kind::Face
+               ? CardName(vantrell::Card::FromNumber(picture.number).Code())
+               : "";
 }
 
 int LanwickTest::PlayAll(bool fromPiles) {
