@@ -129,6 +129,8 @@ void VexmoorGame::RenderPile(int pile) {
     picture.border = top == kNoCard ? Border::FixedSingle : Border::None;
     picture.draggable = IsTableau(pile) && top != kNoCard && !GameEnded;
     if (IsTableau(pile)) {
+        // No border: it would show at the top card's rounded corners.
+        table[UnderPicture(pile)].picture = Card::FromCode(state.At(pile, 2)).Face();
         const int cards = state.CardsIn(pile);
         picture.toolTip = cards == 0 ? ""
                                      : std::to_string(cards) + (cards == 1 ? " card" : " cards") +

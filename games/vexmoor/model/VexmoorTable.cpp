@@ -28,6 +28,9 @@ void AddPiles(Table& table) {
         const int place = IsTableau(pile) ? pile - kFirstTableauPile : pile - 1;
         const int left = kColumnLeft[place % kColumns];
         const int top = IsTableau(pile) ? kRowTop[place / kColumns] : kFoundationTop;
+        if (IsTableau(pile)) {
+            table.Add(PictureControl(UnderPicture(pile), left, top, kCardWidth, kCardHeight));
+        }
         Control card = PictureControl(PilePicture(pile), left, top, kCardWidth, kCardHeight);
         card.border = Border::FixedSingle;
         card.dropTarget = true;
@@ -95,6 +98,10 @@ void AddVexmoorControls(Table& table) {
 
 ControlRef PilePicture(int pile) {
     return Indexed("imgCard", pile - 1);
+}
+
+ControlRef UnderPicture(int pile) {
+    return Indexed("imgUnder", pile - 1);
 }
 
 std::optional<int> PileOf(const ControlRef& control) {

@@ -85,6 +85,11 @@ void CheckPictures(const VexmoorGame& game, std::vector<std::string>& problems) 
         if (picture.draggable != (IsTableau(pile) && top != kNoCard && !game.GameEnded)) {
             problems.push_back(name + (picture.draggable ? " can" : " cannot") + " be lifted");
         }
+        if (IsTableau(pile) && game.table[UnderPicture(pile)].picture !=
+                                   vantrell::Card::FromCode(s.At(pile, 2)).Face()) {
+            problems.push_back("the picture under pile " + std::to_string(pile) +
+                               " does not show its second card");
+        }
         if (!picture.dropTarget || !picture.visible) {
             problems.push_back(name + " does not take drops");
         }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "VexmoorHarness.h"
 #include "VexmoorHelp.h"
 #include "VexmoorTable.h"
@@ -28,6 +31,21 @@ TEST(VexmoorTable, SixteenPilePicturesTakeDropsAndNothingElseDoes) {
     EXPECT_EQ(table["imgCard(9)"].top, 2100);
     EXPECT_EQ(table["imgCard(10)"].left, 1920);
     EXPECT_EQ(table["imgCard(10)"].top, 3720);
+    // Under each tableau pile, in its place and drawn first, the picture of the card below.
+    const auto& controls = table.Controls();
+    auto position = [&](const ControlRef& ref) {
+        return std::find_if(controls.begin(), controls.end(),
+                            [&](const Control& control) { return control.Is(ref); });
+    };
+    for (int pile = kFirstTableauPile; pile <= kPileCount; ++pile) {
+        const auto under = position(UnderPicture(pile));
+        const auto top = position(PilePicture(pile));
+        ASSERT_NE(under, controls.end());
+        EXPECT_LT(under, top);
+        EXPECT_EQ(std::tie(under->left, under->top, under->width, under->height),
+                  std::tie(top->left, top->top, top->width, top->height));
+    }
+    EXPECT_EQ(table.Find(UnderPicture(1)), nullptr);
     EXPECT_EQ(table["imgDone"].left, table["imgBack"].left);
     EXPECT_EQ(table["imgDone"].top, table["imgBack"].top);
 }
