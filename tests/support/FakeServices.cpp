@@ -39,6 +39,15 @@ std::optional<std::vector<std::uint8_t>> FakeServices::LoadResource(const std::s
     return std::vector<std::uint8_t>(key.begin(), key.end());
 }
 
+std::vector<std::string> FakeServices::SoundNames() const {
+    std::vector<std::string> names;
+    for (const PlayedSound& sound : sounds) {
+        const std::string key(sound.image.begin(), sound.image.end());
+        names.push_back(key.substr(key.find('/') + 1));
+    }
+    return names;
+}
+
 void FakeServices::PrintText(const std::vector<std::string>& lines, int pointSize) {
     printedLines = lines;
     printedPointSize = pointSize;

@@ -28,6 +28,8 @@ class FakeServices : public Services {
     void PlaySound(const std::vector<std::uint8_t>& wavImage, bool wait) override;
     std::optional<std::vector<std::uint8_t>> LoadResource(const std::string& name,
                                                           const std::string& type) override;
+    // The names of the sounds played so far, in order ("DROPCARD").
+    std::vector<std::string> SoundNames() const;
     Date Today() override { return today; }
     void WaitWithEvents(int milliseconds) override { waitedMs += milliseconds; }
     void PrintText(const std::vector<std::string>& lines, int pointSize) override;

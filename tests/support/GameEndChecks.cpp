@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "SoundNames.h"
 
 namespace vantrell {
 
@@ -16,7 +15,7 @@ void ExpectFirstGameWonShown(const GameShell& game, const FakeServices& services
     EXPECT_EQ(game.table["lblPlScore"].text, "0");
     EXPECT_TRUE(std::none_of(game.table.Controls().begin(), game.table.Controls().end(),
                              [](const Control& control) { return control.draggable; }));
-    const std::vector<std::string> sounds = SoundNames(services);
+    const std::vector<std::string> sounds = services.SoundNames();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "GAMEOVER"), sounds.end());
     ASSERT_FALSE(sounds.empty());
     EXPECT_EQ(sounds.back(), "WINNER");

@@ -7,7 +7,6 @@
 #include "CardDeck.h"
 #include "EntryRoutine.h"
 #include "GameFixtures.h"
-#include "SoundNames.h"
 
 namespace vantrell::lanwick {
 namespace {
@@ -277,7 +276,7 @@ void LanwickTest::Drop(const std::string& source, const std::string& target) {
 }
 
 std::vector<std::string> LanwickTest::SoundNames() const {
-    return vantrell::SoundNames(services);
+    return services.SoundNames();
 }
 
 std::vector<Control> LanwickTest::Seen() const {

@@ -7,7 +7,6 @@
 #include "CardDeck.h"
 #include "EntryRoutine.h"
 #include "GameFixtures.h"
-#include "SoundNames.h"
 
 namespace vantrell::thirlby {
 
@@ -231,7 +230,7 @@ std::string ThirlbyTest::NewMessage() {
 }
 
 std::vector<std::string> ThirlbyTest::SoundNames() const {
-    return vantrell::SoundNames(services);
+    return services.SoundNames();
 }
 
 std::string ThirlbyTest::Shown(int slot) const {
