@@ -24,8 +24,8 @@ struct LabelDesign {
     const char* text;
     FontSpec font;
     Rgb color;
-    Align align;
-    Border border;
+    Align align = Align::Left;
+    Border border = Border::None;
 };
 Control DesignLabel(const LabelDesign& design);
 

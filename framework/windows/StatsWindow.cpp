@@ -132,7 +132,7 @@ void StatisticsWindow::BuildLists() {
             const int count = static_cast<int>(line.figures.size());
             const int width = count > 0 ? (list.valueWidth - (count - 1) * style.gap) / count : 0;
             for (int i = 0; i < count; ++i) {
-                const std::string name = count == 1 ? line.label : Indexed(line.label, i);
+                const std::string name = count == 1 ? line.label : Indexed(line.label, i).Text();
                 QLabel* value = bordered(AddLabel(
                     name, {},
                     {list.valueLeft + i * (width + style.gap), top, width, style.lineHeight},

@@ -2,6 +2,7 @@
 // damage ends the program at the end of a game.
 #include <gtest/gtest.h>
 
+#include "GameFixtures.h"
 #include "DamagedGameIni.h"
 #include "EntryRoutine.h"
 #include "FakeServices.h"

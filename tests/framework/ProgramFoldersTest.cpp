@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "GameFixtures.h"
 #include "EntryRoutine.h"
 #include "FakeServices.h"
 #include "Framework.h"

@@ -15,7 +15,7 @@ class FinishingGame : public GameShell {
     }
 
   protected:
-    void GameStart() override {}
+    void GameStart(const std::string& kind) override { (void)kind; }
 };
 
 }  // namespace vantrell

@@ -14,6 +14,7 @@
 #include <random>
 #include <set>
 
+#include "GameFixtures.h"
 #include "EntryRoutine.h"
 #include "FinishingGame.h"
 #include "GameIntf.h"
