@@ -25,8 +25,8 @@ ControlRef RulesItem(int item) {
 ThirlbyGame::ThirlbyGame(Framework& framework) : GameShell(framework) {
     AddThirlbyControls(table);
     AddRulesMenu();
-    OnClick("imgBack", [this] { DealClick(); });
-    OnClick("lblDropArea", [this] { UndoClick(); });
+    OnClick("imgBack", [this] { Deal(); });
+    OnClick("lblDropArea", [this] { Undo(); });
 }
 
 // The two rules items between separators, after the ask-for-names items.
@@ -74,7 +74,7 @@ void ThirlbyGame::ShowScore() {
     ShowScoreSoFar();
 }
 
-void ThirlbyGame::DealClick() {
+void ThirlbyGame::Deal() {
     if (GameEnded || state.DealsLeft == 0) {
         return;
     }
@@ -93,7 +93,7 @@ void ThirlbyGame::GameDrop(const ControlRef& source, const ControlRef& target) {
     const std::optional<int> slot = SlotOf(source);
     // Only a top card can be lifted; anything else is not a move at all.
     if (slot && IsDiscardPile(target) && state.IsTop(*slot)) {
-        DiscardClick(*slot);
+        Discard(*slot);
     }
 }
 
@@ -102,7 +102,7 @@ bool ThirlbyGame::GameMayDrop(const ControlRef& source, const ControlRef& target
     return !GameEnded && slot && IsDiscardPile(target) && state.MayDiscard(*slot, RulesVariant());
 }
 
-void ThirlbyGame::DiscardClick(int slot) {
+void ThirlbyGame::Discard(int slot) {
     if (GameEnded || !state.IsTop(slot)) {
         return;
     }
@@ -115,7 +115,7 @@ void ThirlbyGame::DiscardClick(int slot) {
     EndIfNoMoves();
 }
 
-void ThirlbyGame::UndoClick() {
+void ThirlbyGame::Undo() {
     if (GameEnded) {
         return;
     }

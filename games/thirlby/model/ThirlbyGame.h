@@ -20,11 +20,11 @@ class ThirlbyGame : public GameShell {
 
     void GameStart(const std::string& kind) override;
     // A click on the stock: the next deal.
-    void DealClick();
+    void Deal();
     // The top card in slot dropped on the discard pile.
-    void DiscardClick(int slot);
+    void Discard(int slot);
     // A click on the discard pile: takes back the latest discard of this deal.
-    void UndoClick();
+    void Undo();
     // The pairing rule in force: settings position 8, "1" the EZR game.
     thirlby::Rules RulesVariant() const;
     // The Options menu's rules items: 0 the Standard game, 1 the EZR game.
