@@ -1,5 +1,6 @@
 #include "ChmHelpViewer.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -131,7 +132,11 @@ ChmHelpViewer::ChmHelpViewer(const std::string& path, const std::string& title, 
     if (shown != nullptr) {
         move(shown->availableGeometry().center() - rect().center());
     }
-    splitter->setSizes({size.width() / 4, size.width() * 3 / 4});
+    // The contents take a quarter of the width, and at least what their titles need (up
+    // to a third).
+    contents_->setMinimumWidth(std::min(ContentsWidth(), size.width() / 3));
+    const int contentsWidth = std::max(size.width() / 4, contents_->minimumWidth());
+    splitter->setSizes({contentsWidth, size.width() - contentsWidth});
 }
 
 void ChmHelpViewer::ShowPage(const std::string& page) {
@@ -164,6 +169,21 @@ void ChmHelpViewer::FillContents() {
         parents.push_back(item);
     }
     contents_->expandAll();
+}
+
+int ChmHelpViewer::ContentsWidth() const {
+    const QFontMetrics metrics(contents_->font());
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(contents_); *it != nullptr; ++it) {
+        int depth = 1;
+        for (const QTreeWidgetItem* parent = (*it)->parent(); parent != nullptr;
+             parent = parent->parent()) {
+            ++depth;
+        }
+        widest = std::max(
+            widest, metrics.horizontalAdvance((*it)->text(0)) + depth * contents_->indentation());
+    }
+    return widest + 2 * contents_->frameWidth() + 3 * metrics.averageCharWidth();
 }
 
 void ChmHelpViewer::MarkTopic(const QUrl& source) {

@@ -44,6 +44,8 @@ class ChmHelpViewer : public QDialog {
 
   private:
     void FillContents();
+    // The width the contents need to show every title whole.
+    int ContentsWidth() const;
     void MarkTopic(const QUrl& source);
 
     std::string path_;

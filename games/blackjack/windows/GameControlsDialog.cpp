@@ -49,7 +49,7 @@ void GameControlsDialog::Build() {
                                         "Ask for player's name each time Blackjack is started."};
     for (int i = 0; i < 3; ++i) {
         AddOption(canvas, *optAsk_, i, QString("optAsk%1").arg(i), kAskCaptions[i],
-                  InFrame(kNamesFrame, {240, 390 + 390 * i, 3915, kLineHeight}));
+                  InFrame(kNamesFrame, {120, 390 + 390 * i, 4095, kLineHeight}));
     }
 
     AddFrame(canvas, "fraSound", "Sound", kSoundFrame, kBoldDialogFont);
@@ -62,10 +62,10 @@ void GameControlsDialog::Build() {
     AddFrame(canvas, "fraPlayer", "Player Options", kPlayerFrame, kBoldDialogFont);
     chkInsurance_ =
         AddCheckBox(canvas, "chkInsurance", "Assume I will always refuse insurance so don't ask",
-                    InFrame(kPlayerFrame, {240, 330, 3855, kLineHeight}));
+                    InFrame(kPlayerFrame, {120, 330, 4035, kLineHeight}));
     chkShuffleMsg_ =
         AddCheckBox(canvas, "chkShuffleMsg", "Do not tell me when the cards are reshuffled",
-                    InFrame(kPlayerFrame, {240, 660, 3855, kLineHeight}));
+                    InFrame(kPlayerFrame, {120, 660, 4035, kLineHeight}));
 
     cmdCancel_ = AddButton(canvas, "cmdCancel", "&Cancel", QRect(4020, 3420, 1335, 555));
     cmdExit_ = AddButton(canvas, "cmdExit", "&Apply then exit", QRect(5700, 3420, 1335, 555));

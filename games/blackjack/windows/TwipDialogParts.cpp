@@ -18,11 +18,29 @@ namespace vantrell::blackjack {
 
 namespace {
 
+constexpr double kTwipsPerPixel = 15.0;
+
+// The design's font, made smaller where the system's face is too wide for the control's
+// text to fit its rectangle at the window's scale.
+FontSpec FittingFont(QWidget& control, FontSpec font, int widthTwips, double scale) {
+    constexpr double kStep = 0.25;
+    const double smallest = font.points * 0.7;
+    const int width = static_cast<int>(widthTwips / kTwipsPerPixel * scale);
+    control.setFont(ScaledFont(font, scale));
+    while (control.sizeHint().width() > width && font.points - kStep >= smallest) {
+        font.points -= kStep;
+        control.setFont(ScaledFont(font, scale));
+    }
+    return font;
+}
+
 template <typename W>
 W* Placed(TwipCanvas& canvas, W* control, const QString& name, const QRect& place,
           const FontSpec& font) {
     control->setObjectName(name);
-    return canvas.Place(control, place.left(), place.top(), place.width(), place.height(), font);
+    const FontSpec fitting =
+        FittingFont(*control, font, place.width(), WindowScale(canvas.parentWidget()));
+    return canvas.Place(control, place.left(), place.top(), place.width(), place.height(), fitting);
 }
 
 }  // namespace

@@ -252,5 +252,34 @@ TEST(BlackjackDialogs, OpenInProportionToTheirDesign) {
     }
 }
 
+// With the system's faces, wider than the design's, no caption is cut off.
+TEST(BlackjackDialogs, EveryCaptionFitsItsControl) {
+    Rules r(kDefault);
+    Options options(r.profile, r.rules);
+    GameControls controls(r.profile, r.rules);
+    Insurance insurance(r.profile, r.rules, 5);
+    DeckNotice notice(r.profile, r.rules);
+    OptionsDialog optionsDialog(options);
+    GameControlsDialog controlsDialog(controls);
+    InsuranceDialog insuranceDialog(insurance);
+    DeckNoticeDialog noticeDialog(notice);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&optionsDialog, &controlsDialog,
+                                                           &insuranceDialog, &noticeDialog}) {
+        dialog->show();
+        for (QWidget* control : dialog->findChildren<QWidget*>()) {
+            const std::string name = control->objectName().toStdString();
+            if (auto* button = qobject_cast<QPushButton*>(control)) {
+                // A push button's size hint has a least width of the style's; its text counts.
+                EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width())
+                    << name;
+            } else if (qobject_cast<QAbstractButton*>(control) != nullptr ||
+                       qobject_cast<QLabel*>(control) != nullptr) {
+                EXPECT_LE(control->sizeHint().width(), control->width()) << name;
+            }
+        }
+        dialog->close();
+    }
+}
+
 }  // namespace
 }  // namespace vantrell::blackjack
