@@ -225,21 +225,26 @@ TEST(DeckNoticeDialog, IsBorderlessAndItsBoxTurnsTheNoticeOff) {
     EXPECT_EQ(r.profile.GameString, "1020180FTFFTTTTFFF00FT");
 }
 
+// The four dialogs on the default rules.
+struct FourDialogs {
+    Rules r{kDefault};
+    Options options{r.profile, r.rules};
+    GameControls controls{r.profile, r.rules};
+    Insurance insurance{r.profile, r.rules, 5};
+    DeckNotice notice{r.profile, r.rules};
+    OptionsDialog optionsDialog{options};
+    GameControlsDialog controlsDialog{controls};
+    InsuranceDialog insuranceDialog{insurance};
+    DeckNoticeDialog noticeDialog{notice};
+};
+
 // Each dialog opens at its design size times the window scale, centred on the screen.
 TEST(BlackjackDialogs, OpenInProportionToTheirDesign) {
-    Rules r(kDefault);
-    Options options(r.profile, r.rules);
-    GameControls controls(r.profile, r.rules);
-    Insurance insurance(r.profile, r.rules, 5);
-    DeckNotice notice(r.profile, r.rules);
-    OptionsDialog optionsDialog(options);
-    GameControlsDialog controlsDialog(controls);
-    InsuranceDialog insuranceDialog(insurance);
-    DeckNoticeDialog noticeDialog(notice);
-    const std::pair<QDialog*, QSizeF> designs[] = {{&optionsDialog, {7590, 5895}},
-                                                   {&controlsDialog, {7500, 4125}},
-                                                   {&insuranceDialog, {5730, 4665}},
-                                                   {&noticeDialog, {5820, 3210}}};
+    FourDialogs all;
+    const std::pair<QDialog*, QSizeF> designs[] = {{&all.optionsDialog, {7590, 5895}},
+                                                   {&all.controlsDialog, {7500, 4125}},
+                                                   {&all.insuranceDialog, {5730, 4665}},
+                                                   {&all.noticeDialog, {5820, 3210}}};
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     for (const auto& [dialog, twips] : designs) {
         dialog->show();
@@ -254,17 +259,9 @@ TEST(BlackjackDialogs, OpenInProportionToTheirDesign) {
 
 // With the system's faces, wider than the design's, no caption is cut off.
 TEST(BlackjackDialogs, EveryCaptionFitsItsControl) {
-    Rules r(kDefault);
-    Options options(r.profile, r.rules);
-    GameControls controls(r.profile, r.rules);
-    Insurance insurance(r.profile, r.rules, 5);
-    DeckNotice notice(r.profile, r.rules);
-    OptionsDialog optionsDialog(options);
-    GameControlsDialog controlsDialog(controls);
-    InsuranceDialog insuranceDialog(insurance);
-    DeckNoticeDialog noticeDialog(notice);
-    for (QDialog* dialog : std::initializer_list<QDialog*>{&optionsDialog, &controlsDialog,
-                                                           &insuranceDialog, &noticeDialog}) {
+    FourDialogs all;
+    for (QDialog* dialog : std::initializer_list<QDialog*>{
+             &all.optionsDialog, &all.controlsDialog, &all.insuranceDialog, &all.noticeDialog}) {
         dialog->show();
         for (QWidget* control : dialog->findChildren<QWidget*>()) {
             const std::string name = control->objectName().toStdString();
