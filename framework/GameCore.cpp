@@ -69,7 +69,8 @@ int WriteStatus(Framework& framework, const IniFile& file, const FailureReport& 
     ReportFailure(framework, file, report);
 }
 
-// The name of the folder's entry that equals name without regard to case.
+}  // namespace
+
 std::optional<std::string> EntryIgnoringCase(const std::string& folder, const std::string& name) {
     if (FileExists(folder + name)) {
         return name;
@@ -87,6 +88,8 @@ std::optional<std::string> EntryIgnoringCase(const std::string& folder, const st
     }
     return std::nullopt;
 }
+
+namespace {
 
 // Points a launcher file object at its file, taking the name the launcher gave it when
 // it differs only in letter case.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ constexpr int kStatusReported = 2;  // failure already reported
 // (matched without regard to case), ending with the separator; empty when none does.
 // An unreadable folder counts as not holding the file.
 std::string FindFileUpward(const std::string& folder, const std::string& fileName);
+// The name of the file in folder (ending with the separator) that equals name without
+// regard to case: name itself when that file is there; none when no file matches.
+std::optional<std::string> EntryIgnoringCase(const std::string& folder, const std::string& name);
 
 // Character n (from 1) of the game attribute string, upper-cased; empty past the end.
 std::string GameAttr(const GameProfile& profile, int n);
