@@ -48,8 +48,7 @@ void CopyIfMissing(const std::string& from, const std::string& to) {
 }  // namespace
 
 ProgramFolders ChooseProgramFolders(const std::string& programDir, const std::string& perUserDir,
-                                    const std::vector<std::string>& fileNames,
-                                    bool installed) {
+                                    const std::vector<std::string>& fileNames, bool installed) {
     ProgramFolders folders;
     folders.program = WithSeparator(programDir);
     if (!installed && CanWrite(folders.program)) {

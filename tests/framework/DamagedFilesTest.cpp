@@ -2,13 +2,13 @@
 // damage ends the program at the end of a game.
 #include <gtest/gtest.h>
 
-#include "GameFixtures.h"
 #include "DamagedGameIni.h"
 #include "EntryRoutine.h"
 #include "FakeServices.h"
 #include "Files.h"
 #include "FinishingGame.h"
 #include "Framework.h"
+#include "GameFixtures.h"
 #include "Stats.h"
 #include "TempFolder.h"
 

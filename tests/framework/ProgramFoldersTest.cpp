@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <string>
 
-#include "GameFixtures.h"
 #include "EntryRoutine.h"
 #include "FakeServices.h"
 #include "Framework.h"
+#include "GameFixtures.h"
 #include "ProgramFolders.h"
 #include "Stats.h"
 #include "TempFolder.h"

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-
 namespace vantrell {
 
 void ExpectFirstGameWonShown(const GameShell& game, const FakeServices& services) {

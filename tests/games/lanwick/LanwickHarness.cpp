@@ -306,7 +306,9 @@ PlayerHands LanwickTest::Hands() {
 
 std::string ShownCard(const LanwickGame& game, const std::string& control) {
     const Picture& picture = game.table[control].picture;
-    return picture.kind == Picture::Kind::Face ? CardName(vantrell::Card::FromNumber(picture.number).Code()) : "";
+    return picture.kind == Picture::Kind::Face
+               ? CardName(vantrell::Card::FromNumber(picture.number).Code())
+               : "";
 }
 
 int PlayEveryCard(LanwickGame& game, const PlayerHands& hands, bool fromPiles) {

@@ -14,9 +14,9 @@
 #include <random>
 #include <set>
 
-#include "GameFixtures.h"
 #include "EntryRoutine.h"
 #include "FinishingGame.h"
+#include "GameFixtures.h"
 #include "GameIntf.h"
 #include "LanwickHarness.h"
 #include "Stats.h"
