@@ -1,6 +1,6 @@
 #include "LanwickHelp.h"
 
-#include <sstream>
+#include "WordWrap.h"
 
 namespace vantrell {
 namespace {
@@ -70,26 +70,6 @@ const std::vector<Section>& RuleSections() {
            "the deal back."}}},
     };
     return sections;
-}
-
-// Breaks the text into lines of at most `width` characters, every line after the first
-// starting with rest.
-void AddWrapped(std::vector<std::string>& lines, const std::string& text, const std::string& rest,
-                std::size_t width) {
-    std::istringstream words(text);
-    std::string word;
-    std::string line;
-    bool empty = true;
-    while (words >> word) {
-        if (!empty && line.size() + 1 + word.size() > width) {
-            lines.push_back(line);
-            line = rest;
-            empty = true;
-        }
-        line += (empty ? "" : " ") + word;
-        empty = false;
-    }
-    lines.push_back(line);
 }
 
 }  // namespace
