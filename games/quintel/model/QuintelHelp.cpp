@@ -32,23 +32,23 @@ void AddSection(std::vector<std::string>& lines, const std::string& heading,
     lines.emplace_back();
 }
 
-// "Royal Flush ..... 100 points   (A,K,Q,J,10,  same suit)"
+// "100 points  -  Royal Flush   (A,K,Q,J,10,  same suit)". A digit is as wide as two
+// blanks in the rules window's font, so two blanks for each missing digit line the points
+// up.
 std::string ScoringTableLine(const quintel::ScoringLine& hand) {
-    std::string line = hand.name;
-    line += ' ';
-    line.append(17 - line.size(), '.');
     const std::string points = std::to_string(hand.points);
-    line += std::string(5 - points.size(), ' ') + points + " points";
+    std::string line = kScoringIndent + std::string(2 * (3 - points.size()), ' ') + points +
+                       " points  -  " + hand.name;
     if (*hand.note != '\0') {
         line += std::string("   ") + hand.note;
     }
-    return kScoringIndent + line;
+    return line;
 }
 
 }  // namespace
 
 std::vector<std::string> QuintelHelpLines(const std::string& contribution) {
-    std::vector<std::string> lines = {"", std::string(38, ' ') + "Rules to Quintel", ""};
+    std::vector<std::string> lines = {"", std::string(70, ' ') + "Rules to Quintel", ""};
     AddSection(lines, "OBJECT OF GAME:",
                {"Place 25 randomly dealt cards on a 5x5 grid so as to make 10 high-scoring poker "
                 "hands: each of the five rows and each of the five columns of the grid makes one "

@@ -12,12 +12,9 @@ constexpr Rgb kGold = 0xFFD040;
 // The tops of the row labels, beside their rows.
 constexpr int kRowLabelTop[kSide] = {720, 1980, 3180, 4260, 5280};
 
-FontSpec Font(double points, bool bold = true, bool italic = false) {
-    FontSpec font;
-    font.points = points;
-    font.bold = bold;
-    font.italic = italic;
-    return font;
+// Every label is bold, 8.25 points unless stated.
+FontSpec Bold(double points = 8.25, bool italic = false) {
+    return FontSpec{"MS Sans Serif", points, true, italic};
 }
 
 Control SmallCard(const ControlRef& name, int left, int top, int width, int height) {
@@ -29,7 +26,7 @@ Control SmallCard(const ControlRef& name, int left, int top, int width, int heig
 }
 
 Control Label(const ControlRef& name, int left, int top, int width, int height,
-              const std::string& text = {}, Align align = Align::Left, FontSpec font = Font(8.25),
+              const std::string& text = {}, Align align = Align::Left, FontSpec font = Bold(),
               Rgb color = kCyan) {
     Control label = PlacedControl(name, ControlKind::Label, left, top, width, height);
     label.text = text;
@@ -55,7 +52,7 @@ void AddGrid(Table& table) {
         const int left = column ? 360 + 900 * line : 4680;
         const int top = column ? 6060 : kRowLabelTop[line - kSide];
         Control label =
-            Label(LineLabel(line), left, top, 375, 285, " ", Align::Center, Font(8.25), kYellow);
+            Label(LineLabel(line), left, top, 375, 285, " ", Align::Center, Bold(), kYellow);
         label.border = Border::FixedSingle;
         table.Add(label);
     }
@@ -64,7 +61,7 @@ void AddGrid(Table& table) {
 void AddDeckAndFace(Table& table) {
     // The title banner is lettering on the table.
     table.Add(Label("imgTitle", 5280, 120, 4110, 375, "Q U I N T E L", Align::Center,
-                    Font(16, true, true), kGold));
+                    Bold(16, true), kGold));
     Control face = SmallCard("imgFace", 5640, 720, 765, 1005);
     face.border = Border::FixedSingle;
     face.toolTip = "Drag the card to a free cell";
@@ -83,7 +80,7 @@ void AddScoreBox(Table& table) {
     table.Add(box);
     table.Add(Label("lblName", 7440, 840, 1515, 195, "", Align::Center));
     table.Add(Label("lblYourScore", 7740, 1080, 1035, 195, "Your Score"));
-    table.Add(Label("lblScore", 7860, 1260, 555, 375, "0", Align::Center, Font(13.5)));
+    table.Add(Label("lblScore", 7860, 1260, 555, 375, "0", Align::Center, Bold(13.5)));
 }
 
 void AddButtons(Table& table) {
@@ -125,10 +122,10 @@ void AddQuintelControls(Table& table) {
     AddGrid(table);
     AddDeckAndFace(table);
     AddScoreBox(table);
-    table.Add(Label("lblOld", 5640, 4500, 3435, 795, "", Align::Left, Font(8.25), kLightGrey));
+    table.Add(Label("lblOld", 5640, 4500, 3435, 795, "", Align::Left, Bold(), kLightGrey));
     AddButtons(table);
-    table.Add(Label("lblCredit", 5040, 6240, 4335, 255, "", Align::Center, Font(8.25, true, true),
-                    kLightGrey));
+    table.Add(
+        Label("lblCredit", 5040, 6240, 4335, 255, "", Align::Center, Bold(8.25, true), kLightGrey));
 }
 
 std::optional<int> CellOf(const ControlRef& control) {

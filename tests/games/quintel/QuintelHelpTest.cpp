@@ -43,12 +43,12 @@ TEST(QuintelHelp, TheScoringLinesGiveEveryHandItsPoints) {
     const auto& table = quintel::ScoringTable();
     std::size_t found = 0;
     for (const std::string& line : lines) {
-        if (!line.starts_with("        ") || line.starts_with("         ")) {
+        if (!line.starts_with("        ") || line.find(" points  -  ") == std::string::npos) {
             continue;
         }
         const quintel::ScoringLine& hand = table[found];
-        EXPECT_TRUE(line.substr(8).starts_with(hand.name)) << line;
-        EXPECT_NE(line.find(" " + std::to_string(hand.points) + " points"), std::string::npos)
+        EXPECT_NE(line.find(" " + std::to_string(hand.points) + " points  -  " + hand.name),
+                  std::string::npos)
             << line;
         EXPECT_NE(line.find(hand.note), std::string::npos) << line;
         ++found;

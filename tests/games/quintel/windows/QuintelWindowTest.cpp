@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFontMetricsF>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include "CardDeck.h"
@@ -180,15 +182,25 @@ TEST(QuintelScoringWindow, ListsTheHandsWithTheirPointsBestFirst) {
     EXPECT_FALSE(scoring.isVisible());
 }
 
-// The widest line of the rules against the room the box gives a line.
-double WidestLineShare(const QPlainTextEdit& box, const std::vector<std::string>& lines) {
-    const QFontMetricsF metrics(box.font());
-    double widest = 0;
-    for (const std::string& line : lines) {
-        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(line)));
-    }
+// How far the longest laid-out line reaches across the box, and whether any line of the
+// rules had to break in two.
+struct RulesFit {
+    double widestShare = 0;
+    bool anyBroken = false;
+};
+
+RulesFit FitOf(const QPlainTextEdit& box) {
+    RulesFit fit;
     const double room = box.viewport()->width() - 2 * box.document()->documentMargin();
-    return widest / room;
+    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        fit.anyBroken = fit.anyBroken || layout->lineCount() > 1;
+        if (layout->lineCount() > 0) {
+            fit.widestShare =
+                std::max(fit.widestShare, layout->lineAt(0).naturalTextWidth() / room);
+        }
+    }
+    return fit;
 }
 
 TEST(QuintelHelpWindow, TheRulesFillTheirBoxAtEverySizeAndDoneCloses) {
@@ -201,9 +213,9 @@ TEST(QuintelHelpWindow, TheRulesFillTheirBoxAtEverySizeAndDoneCloses) {
          {QSize(624, 446), QSize(1920, 1050), QSize(1366, 738), QSize(1280, 994)}) {
         help.resize(size);
         QApplication::processEvents();
-        const double share = WidestLineShare(*help.TextBox(), lines);
-        EXPECT_GE(share, 0.75) << size.width();
-        EXPECT_LT(share, 1.0) << size.width();
+        const RulesFit fit = FitOf(*help.TextBox());
+        EXPECT_FALSE(fit.anyBroken) << size.width();
+        EXPECT_GE(fit.widestShare, 0.75) << size.width();
     }
     EXPECT_TRUE(help.TextBox()->toPlainText().contains("Rules to Quintel"));
     EXPECT_EQ(help.DoneButton()->text(), "&Done");
