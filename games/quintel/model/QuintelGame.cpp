@@ -260,7 +260,9 @@ void QuintelGame::RenderFaceAndDeck() {
     // The empty face spot keeps its outline; a card or the undo picture fills it.
     face.border = face.picture == Picture::Nothing() ? Border::FixedSingle : Border::None;
     face.draggable = state.faceDrag && state.cardInHand != 0;
-    face.toolTip = state.undoEnabled ? "Click to take the card back" : "";
+    face.toolTip = state.cardInHand != 0 ? "Drag the card to a free cell"
+                   : state.undoEnabled   ? "Click to take the card back"
+                                         : "";
 
     const int design = profile.DeckNumber >= 1 && profile.DeckNumber <= 18 ? profile.DeckNumber : 1;
     const bool over = GameEnded;

@@ -28,7 +28,8 @@ class QuintelGame : public GameShell {
     void PlaceCard(int cell);
     // Takes the last placement back into the hand, while that is allowed.
     void Undo();
-    // The end of the game on the board.
+    // The end of the game on the board. Quintel ends its games this way, never through the
+    // shell's game-over flow of the patience games, which this hides.
     void GameEnd();
     // The card number of the card the deck dealt last; 0 when it has no pip.
     int Cardnum() const;
@@ -38,7 +39,7 @@ class QuintelGame : public GameShell {
     void ShowNames() override;
     std::vector<std::string> HelpLines() const override;
 
-    // The face spot's message when a stored deal cannot go on.
+    // The message when the next card of a stored deal is not a card.
     static constexpr const char* kCorruptDeal =
         "Sorry, but this game must be terminated.  The history file for the game is corrupt "
         "and play cannot continue.";
@@ -50,6 +51,7 @@ class QuintelGame : public GameShell {
     bool GameMayDrop(const ControlRef& source, const ControlRef& target) const override;
     // The buttons, the top-score lists and their choice frame.
     std::vector<std::string> SchemeButtons() const override;
+    // Render shows the deck spot from the state.
     void ShowStockBack() override {}
 
   private:

@@ -64,7 +64,6 @@ void AddDeckAndFace(Table& table) {
                     Bold(16, true), kGold));
     Control face = SmallCard("imgFace", 5640, 720, 765, 1005);
     face.border = Border::FixedSingle;
-    face.toolTip = "Drag the card to a free cell";
     table.Add(face);
     Control deck = PlacedControl("imgDeck", ControlKind::Picture, 6540, 660, 765, 1065);
     deck.picture = Picture{Picture::Kind::StackedDeck};
