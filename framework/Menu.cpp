@@ -58,7 +58,7 @@ const MenuItem& Menu::operator[](const std::string& name) const {
 }
 
 void Menu::Insert(const std::string& parent, MenuItem item, const std::string& before) {
-    std::vector<MenuItem>& siblings = (*this)[parent].children;
+    std::vector<MenuItem>& siblings = parent.empty() ? bar : (*this)[parent].children;
     for (auto it = siblings.begin(); it != siblings.end(); ++it) {
         if (!before.empty() && it->name == before) {
             siblings.insert(it, std::move(item));

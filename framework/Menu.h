@@ -31,8 +31,8 @@ class Menu {
     const MenuItem& operator[](const std::string& name) const;
     MenuItem* Find(const std::string& name);
     const MenuItem* Find(const std::string& name) const;
-    // Inserts item into the menu named parent, before the item named before (at the end
-    // when before is empty or missing).
+    // Inserts item into the menu named parent (the menu bar itself when parent is empty),
+    // before the item named before (at the end when before is empty or missing).
     void Insert(const std::string& parent, MenuItem item, const std::string& before = {});
     // The names of every item in tree order: the window rebuilds its menu bar when they
     // change (a game added or removed items).

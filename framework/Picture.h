@@ -11,6 +11,7 @@ struct Picture {
         Back,         // number = design 1..18
         EmptyStock,   // the circle shown where a stock has run out
         StackedDeck,  // the edge of a pack lying under a stock
+        UndoMark,     // a card's place marked as the spot to click to take it back
     };
     Kind kind = Kind::None;
     int number = 0;

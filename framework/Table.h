@@ -80,7 +80,7 @@ struct Control {
     // Pictures: what is shown, whether it can be lifted, whether drops land on it.
     Picture picture;
     // A picture that is not stretched shows its art at pictureWidth x pictureHeight design
-    // pixels from the top left (a card is 72 x 100, a small card 49 x 65).
+    // pixels in the middle of the control (a card is 72 x 100, a small card 49 x 65).
     bool stretch = true;
     int pictureWidth = 72;
     int pictureHeight = 100;

@@ -40,6 +40,7 @@ bool Drawable(const Picture& picture) {
         case Picture::Kind::Joker:
         case Picture::Kind::EmptyStock:
         case Picture::Kind::StackedDeck:
+        case Picture::Kind::UndoMark:
             return true;
         case Picture::Kind::None:
             break;
@@ -97,6 +98,9 @@ bool CardArt::Paint(QPainter& painter, const Picture& picture, const QRectF& rec
             break;
         case Picture::Kind::StackedDeck:
             art::PaintStackedDeck(painter, size);
+            break;
+        case Picture::Kind::UndoMark:
+            art::PaintUndoMark(painter, size);
             break;
         case Picture::Kind::None:
             break;

@@ -362,6 +362,25 @@ void PaintButton(QPainter& painter, const QString& name, QSizeF size) {
     painter.drawText(textBox, Qt::AlignCenter, caption);
 }
 
+void PaintUndoMark(QPainter& painter, QSizeF size) {
+    const QRectF rect(QPointF(0, 0), size);
+    const qreal edge = qMax(1.0, size.width() / kCardWidth * 1.5);
+    const qreal radius = size.width() * 4.5 / kCardWidth;
+    painter.setPen(QPen(QColor(0xFF, 0xFF, 0xFF, 200), edge));
+    painter.setBrush(QColor(0xF4, 0xF1, 0xE8, 230));
+    painter.drawRoundedRect(rect.adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2), radius,
+                            radius);
+    const qreal side = qMin(size.width() * 0.7, size.height() * 0.5);
+    const QRectF iconBox(rect.center().x() - side / 2, size.height() * 0.14, side, side);
+    DrawIcon(painter, IconUndo, iconBox);
+    const QString caption = QStringLiteral("Undo");
+    const QRectF textBox(size.width() * 0.1, iconBox.bottom() + size.height() * 0.04,
+                         size.width() * 0.8, size.height() * 0.2);
+    painter.setFont(CaptionFont(caption, textBox.width(), textBox.height()));
+    painter.setPen(kCaption);
+    painter.drawText(textBox, Qt::AlignCenter, caption);
+}
+
 void PaintBanner(QPainter& painter, QSizeF size) {
     const QRectF rect(QPointF(0, 0), size);
     QLinearGradient felt(rect.topLeft(), rect.bottomLeft());

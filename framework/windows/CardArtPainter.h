@@ -59,6 +59,9 @@ void PaintStackedDeck(QPainter& painter, QSizeF size);
 
 bool HasButton(const QString& name);
 void PaintButton(QPainter& painter, const QString& name, QSizeF size);
+// A card's place drawn as the spot to click to take the card back: the undo arrow over
+// the word "Undo" on a faint card outline.
+void PaintUndoMark(QPainter& painter, QSizeF size);
 void PaintBanner(QPainter& painter, QSizeF size);
 void PaintProgramIcon(QPainter& painter, const QString& gameName, QSizeF size);
 

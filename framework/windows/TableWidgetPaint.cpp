@@ -206,14 +206,18 @@ void TableWidget::DrawListBox(QPainter& painter, const Control& control, const Q
     painter.restore();
 }
 
-// A picture that is not stretched shows a card at its design size from the top left.
+// A picture that is not stretched shows a card at its design size in the middle of its
+// control, so that a slot a little larger than the card frames it evenly.
 void TableWidget::DrawPicture(QPainter& painter, const Control& control, const QRect& rect) const {
     const Picture& picture = control.picture;
     if (picture.kind != Picture::Kind::None && !rect.isEmpty()) {
         QRect area = rect;
         if (!control.stretch && picture.kind != Picture::Kind::StackedDeck) {
-            area.setSize(QSize(qRound(control.pictureWidth * Scale()),
-                               qRound(control.pictureHeight * Scale())));
+            const QSize size(qRound(control.pictureWidth * Scale()),
+                             qRound(control.pictureHeight * Scale()));
+            area = QRect(rect.left() + (rect.width() - size.width()) / 2,
+                         rect.top() + (rect.height() - size.height()) / 2, size.width(),
+                         size.height());
         }
         const QPixmap art =
             CardArt::Render(picture, area.size(), painter.device()->devicePixelRatioF());

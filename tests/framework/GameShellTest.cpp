@@ -241,6 +241,24 @@ TEST_F(Shell, AnItemAGameAddsIsDispatchedFromTheMenuTreeWithItsShortcut) {
     EXPECT_EQ(windows.exits, 1) << "a command button runs its menu item's handler";
 }
 
+TEST_F(Shell, AnItemInsertedWithoutAParentGoesOnTheMenuBar) {
+    Start();
+    int shown = 0;
+    MenuItem scoring;
+    scoring.name = "mnuScoring";
+    scoring.caption = "&Scoring";
+    scoring.handler = [&shown] { ++shown; };
+    game->menu.Insert("", scoring, "mnuStatistics");
+    std::vector<std::string> bar;
+    for (const MenuItem& item : game->menu.bar) {
+        bar.push_back(item.name);
+    }
+    EXPECT_EQ(bar, (std::vector<std::string>{"mnuGame", "mnuOptions", "mnuScoring",
+                                             "mnuStatistics", "mnuHelp"}));
+    game->MenuCommand("mnuScoring");
+    EXPECT_EQ(shown, 1);
+}
+
 // A game with two foundations that take only cards of their own colour, and a dealing
 // sequence paced by pauses.
 class PacedGame : public TinyGame {

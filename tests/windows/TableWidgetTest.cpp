@@ -251,6 +251,31 @@ TEST_F(TableWidgetTest, ControlsScaleInProportionAndTheTableIsCentred) {
     EXPECT_TRUE(widget->ControlRect("nothing").isEmpty());
 }
 
+// A small card drawn at its own size in a larger bordered slot sits in its middle, with
+// the same margin of table on either side.
+TEST_F(TableWidgetTest, ACardAtItsOwnSizeSitsInTheMiddleOfItsSlot) {
+    Control slot = PictureControl("imgSlot", 6000, 600, Picture::CardFace(1));
+    slot.width = 1200;   // 80 pixels for a card 49 wide: 15 or 16 on each side
+    slot.height = 1500;  // 100 pixels for a card 65 high: 17 or 18 above and below
+    slot.stretch = false;
+    slot.pictureWidth = 49;
+    slot.pictureHeight = 65;
+    slot.border = Border::FixedSingle;
+    table.Add(slot);
+    Show();
+    const QRect rect = widget->ControlRect("imgSlot");
+    const int middleY = rect.center().y();
+    const int middleX = rect.center().x();
+    for (const QPoint table :
+         {QPoint(rect.left() + 8, middleY), QPoint(rect.right() - 8, middleY),
+          QPoint(middleX, rect.top() + 9), QPoint(middleX, rect.bottom() - 9)}) {
+        EXPECT_EQ(PixelAt(table), kGreen) << table.x() << "," << table.y();
+    }
+    EXPECT_NE(PixelAt(rect.center()), kGreen) << "the card is drawn";
+    EXPECT_NE(PixelAt(QPoint(rect.left() + 20, middleY)), kGreen);
+    EXPECT_NE(PixelAt(QPoint(rect.right() - 20, middleY)), kGreen);
+}
+
 TEST_F(TableWidgetTest, HiddenControlsNeitherDrawNorTakeEvents) {
     Control cover = LabelControl("lblCover", 600, 3600, 1080, 1485, 0xFF0000);
     cover.visible = false;

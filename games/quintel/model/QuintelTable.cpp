@@ -1,0 +1,137 @@
+#include "QuintelTable.h"
+
+#include "QuintelScoring.h"
+
+namespace vantrell::quintel {
+namespace {
+
+constexpr Rgb kCyan = 0x00FFFF;
+constexpr Rgb kYellow = 0xFFFF00;
+constexpr Rgb kLightGrey = 0xC0C0C0;
+constexpr Rgb kGold = 0xFFD040;
+// The tops of the row labels, beside their rows.
+constexpr int kRowLabelTop[kSide] = {720, 1980, 3180, 4260, 5280};
+
+// Every label is bold, 8.25 points unless stated.
+FontSpec Bold(double points = 8.25, bool italic = false) {
+    return FontSpec{"MS Sans Serif", points, true, italic};
+}
+
+Control SmallCard(const ControlRef& name, int left, int top, int width, int height) {
+    Control card = PlacedControl(name, ControlKind::Picture, left, top, width, height);
+    card.stretch = false;
+    card.pictureWidth = kSmallCardWidth;
+    card.pictureHeight = kSmallCardHeight;
+    return card;
+}
+
+Control Label(const ControlRef& name, int left, int top, int width, int height,
+              const std::string& text = {}, Align align = Align::Left, FontSpec font = Bold(),
+              Rgb color = kCyan) {
+    Control label = PlacedControl(name, ControlKind::Label, left, top, width, height);
+    label.text = text;
+    label.align = align;
+    label.font = font;
+    label.foreColor = color;
+    label.transparent = true;
+    return label;
+}
+
+void AddGrid(Table& table) {
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int row = cell / kSide;
+        const int column = cell % kSide;
+        Control card =
+            SmallCard(CellPicture(cell), 180 + 900 * column, 300 + 1140 * row, 795, 1050);
+        card.border = Border::FixedSingle;
+        card.dropTarget = true;
+        table.Add(card);
+    }
+    for (int line = 0; line < kLines; ++line) {
+        const bool column = line < kSide;
+        const int left = column ? 360 + 900 * line : 4680;
+        const int top = column ? 6060 : kRowLabelTop[line - kSide];
+        Control label =
+            Label(LineLabel(line), left, top, 375, 285, " ", Align::Center, Bold(), kYellow);
+        label.border = Border::FixedSingle;
+        table.Add(label);
+    }
+}
+
+void AddDeckAndFace(Table& table) {
+    // The title banner is lettering on the table.
+    table.Add(Label("imgTitle", 5280, 120, 4110, 375, "Q U I N T E L", Align::Center,
+                    Bold(16, true), kGold));
+    Control face = SmallCard("imgFace", 5640, 720, 765, 1005);
+    face.border = Border::FixedSingle;
+    table.Add(face);
+    Control deck = PlacedControl("imgDeck", ControlKind::Picture, 6540, 660, 765, 1065);
+    deck.picture = Picture{Picture::Kind::StackedDeck};
+    table.Add(deck);
+    Control back = SmallCard("imgBack", 6540, 720, 735, 975);
+    back.toolTip = "Click to turn a card";
+    table.Add(back);
+}
+
+void AddScoreBox(Table& table) {
+    Control box = Label("Label1", 7440, 720, 1515, 975);
+    box.border = Border::FixedSingle;
+    table.Add(box);
+    table.Add(Label("lblName", 7440, 840, 1515, 195, "", Align::Center));
+    table.Add(Label("lblYourScore", 7740, 1080, 1035, 195, "Your Score"));
+    table.Add(Label("lblScore", 7860, 1260, 555, 375, "0", Align::Center, Bold(13.5)));
+}
+
+void AddButtons(Table& table) {
+    struct ButtonSpec {
+        const char* name;
+        int left;
+        const char* picture;
+        const char* toolTip;
+    };
+    const ButtonSpec buttons[] = {
+        {"cmdNewGame", 5640, "newgame", "Starts a new game"},
+        {"cmdRepeat", 7380, "repeat", "The other player plays the same cards"},
+    };
+    for (const ButtonSpec& design : buttons) {
+        Control button =
+            PlacedControl(design.name, ControlKind::Button, design.left, 5160, 1515, 1035);
+        button.buttonPicture = design.picture;
+        button.toolTip = design.toolTip;
+        button.backColor = kButtonFace;
+        table.Add(button);
+    }
+    table["cmdRepeat"].enabled = false;
+}
+
+}  // namespace
+
+ControlRef CellPicture(int cell) {
+    return Indexed("imgCard", cell);
+}
+
+ControlRef LineLabel(int line) {
+    return Indexed("lbllineScore", line);
+}
+
+void AddQuintelControls(Table& table) {
+    table.width = 9480;
+    table.height = 6510;
+    table.background = 0x008000;
+    AddGrid(table);
+    AddDeckAndFace(table);
+    AddScoreBox(table);
+    table.Add(Label("lblOld", 5640, 4500, 3435, 795, "", Align::Left, Bold(), kLightGrey));
+    AddButtons(table);
+    table.Add(
+        Label("lblCredit", 5040, 6240, 4335, 255, "", Align::Center, Bold(8.25, true), kLightGrey));
+}
+
+std::optional<int> CellOf(const ControlRef& control) {
+    if (control.name == "imgCard" && control.index >= 0 && control.index < kCells) {
+        return control.index;
+    }
+    return std::nullopt;
+}
+
+}  // namespace vantrell::quintel
