@@ -5,7 +5,6 @@
 namespace vantrell {
 namespace {
 
-constexpr std::size_t kLineWidth = 96;
 constexpr std::size_t kBodyIndent = 3;
 constexpr std::size_t kItemIndent = 5;
 // Added to an item's later lines so that they line up with the text after "1. ".
@@ -23,9 +22,10 @@ HelpText ProseHelp(const std::string& title, const std::vector<HelpProse>& secti
         for (const HelpParagraph& paragraph : section.paragraphs) {
             // HelpLines indents body lines by three blanks and list items by five.
             if (paragraph.numbered) {
-                AddWrapped(lines.body, paragraph.text, kItemContinuation, kLineWidth - kItemIndent);
+                AddWrapped(lines.body, paragraph.text, kItemContinuation,
+                           kHelpLineWidth - kItemIndent);
             } else {
-                AddWrapped(lines.body, paragraph.text, "", kLineWidth - kBodyIndent);
+                AddWrapped(lines.body, paragraph.text, "", kHelpLineWidth - kBodyIndent);
             }
         }
     }

@@ -13,6 +13,9 @@ struct HelpParagraph {
     bool numbered = false;
 };
 
+// The widest line of a rules text, its indent included, that the rules window shows whole.
+constexpr std::size_t kHelpLineWidth = 96;
+
 // A section of rules written as paragraphs rather than lines.
 struct HelpProse {
     const char* heading;

@@ -35,4 +35,22 @@ Control DesignButton(const ButtonDesign& design) {
     return button;
 }
 
+void AddDesigns(Table& table, std::span<const LabelDesign> labels) {
+    for (const LabelDesign& design : labels) {
+        table.Add(DesignLabel(design));
+    }
+}
+
+void AddDesigns(Table& table, std::span<const ButtonDesign> buttons) {
+    for (const ButtonDesign& design : buttons) {
+        table.Add(DesignButton(design));
+    }
+}
+
+void SetPatienceTable(Table& table) {
+    table.width = 9480;
+    table.height = 6510;
+    table.background = 0x008000;
+}
+
 }  // namespace vantrell

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "Table.h"
 
 namespace vantrell {
@@ -37,5 +39,12 @@ struct ButtonDesign {
     const char* toolTip;
 };
 Control DesignButton(const ButtonDesign& design);
+
+// Adds the designs to the table in order.
+void AddDesigns(Table& table, std::span<const LabelDesign> labels);
+void AddDesigns(Table& table, std::span<const ButtonDesign> buttons);
+
+// The patience games' table: 9480 x 6510 twips of green.
+void SetPatienceTable(Table& table);
 
 }  // namespace vantrell

@@ -86,25 +86,19 @@ void AddLabelsAndButtons(Table& table) {
         {"lblCredit", 3360, 6300, 4755, 195, "", DesignFont(8.25, false), kDesignLightGrey,
          Align::Left, Border::None},
     };
-    for (const LabelDesign& design : labels) {
-        table.Add(DesignLabel(design));
-    }
+    AddDesigns(table, labels);
     const ButtonDesign buttons[] = {
         {"cmdSort", 8220, 2580, 1155, 1215, "sort", "Sorts foundation (except first card)"},
         {"cmdNewGame", 8220, 5100, 1155, 495, "newgame", "Starts a new game"},
         {"cmdExit", 8220, 5760, 1155, 495, "exit", "Exits from Lanwick"},
     };
-    for (const ButtonDesign& design : buttons) {
-        table.Add(DesignButton(design));
-    }
+    AddDesigns(table, buttons);
 }
 
 }  // namespace
 
 void AddLanwickControls(Table& table) {
-    table.width = 9480;
-    table.height = 6510;
-    table.background = 0x008000;
+    SetPatienceTable(table);
     // Labels first: the foundation rows lie under their cards and the big captions under
     // the tableau, so the cards are drawn above them.
     AddFoundations(table);

@@ -1,6 +1,7 @@
 #include "QuintelTable.h"
 
 #include "QuintelScoring.h"
+#include "TableDesign.h"
 
 namespace vantrell::quintel {
 namespace {
@@ -115,9 +116,7 @@ ControlRef LineLabel(int line) {
 }
 
 void AddQuintelControls(Table& table) {
-    table.width = 9480;
-    table.height = 6510;
-    table.background = 0x008000;
+    SetPatienceTable(table);
     AddGrid(table);
     AddDeckAndFace(table);
     AddScoreBox(table);

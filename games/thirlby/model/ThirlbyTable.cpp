@@ -87,9 +87,7 @@ void AddLabelsAndButtons(Table& table) {
         {"cmdNewGame", 8040, 4980, 1155, 495, "newgame", "Starts a new game"},
         {"cmdExit", 8040, 5640, 1155, 495, "exit", "Exits from Thirlby"},
     };
-    for (const ButtonDesign& design : buttons) {
-        table.Add(DesignButton(design));
-    }
+    AddDesigns(table, buttons);
 }
 
 // Lies over the discard pile and its caption, above every other control, so that a card
@@ -106,9 +104,7 @@ void AddDropArea(Table& table) {
 }  // namespace
 
 void AddThirlbyControls(Table& table) {
-    table.width = 9480;
-    table.height = 6510;
-    table.background = 0x008000;
+    SetPatienceTable(table);
     // The captions over the tableau come first, so that dealt cards lie above them.
     AddLabelsAndButtons(table);
     AddStock(table);

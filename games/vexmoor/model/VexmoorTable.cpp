@@ -73,24 +73,18 @@ void AddLabelsAndButtons(Table& table) {
          DesignFont(13.5, true, true), kCyan, Align::Center},
         {"lblNowPlaying", 2340, 2580, 5895, 615, "", DesignFont(24), kYellow, Align::Center},
     };
-    for (const LabelDesign& design : labels) {
-        table.Add(DesignLabel(design));
-    }
+    AddDesigns(table, labels);
     const ButtonDesign buttons[] = {
         {"cmdNewGame", 6840, 5640, 1155, 495, "newgame", "Starts a new game"},
         {"cmdExit", 8160, 5640, 1155, 495, "exit", "Exits from Vexmoor"},
     };
-    for (const ButtonDesign& design : buttons) {
-        table.Add(DesignButton(design));
-    }
+    AddDesigns(table, buttons);
 }
 
 }  // namespace
 
 void AddVexmoorControls(Table& table) {
-    table.width = 9480;
-    table.height = 6510;
-    table.background = 0x008000;
+    SetPatienceTable(table);
     AddStock(table);
     AddPiles(table);
     AddLabelsAndButtons(table);

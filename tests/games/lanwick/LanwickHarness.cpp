@@ -185,18 +185,6 @@ void CheckStock(const LanwickGame& game, std::vector<std::string>& problems) {
 
 }  // namespace
 
-CardCode Card(const std::string& name) {
-    if (const std::optional<vantrell::Card> card = vantrell::Card::Parse(name)) {
-        return card->Code();
-    }
-    ADD_FAILURE() << "no card " << name;
-    return kNoCard;
-}
-
-std::string CardName(CardCode card) {
-    return vantrell::Card::FromCode(card).ShortName();
-}
-
 std::vector<std::string> DealingOrder(const DealSpec& deal) {
     std::set<std::string> named;
     for (const auto& pile : deal.piles) {
@@ -305,10 +293,7 @@ PlayerHands LanwickTest::Hands() {
 }
 
 std::string ShownCard(const LanwickGame& game, const std::string& control) {
-    const Picture& picture = game.table[control].picture;
-    return picture.kind == Picture::Kind::Face
-               ? CardName(vantrell::Card::FromNumber(picture.number).Code())
-               : "";
+    return testcards::Shown(game.table, control);
 }
 
 int PlayEveryCard(LanwickGame& game, const PlayerHands& hands, bool fromPiles) {

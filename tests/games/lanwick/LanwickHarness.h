@@ -13,12 +13,12 @@
 #include "Framework.h"
 #include "LanwickGame.h"
 #include "TempFolder.h"
+#include "TestCards.h"
 
 namespace vantrell::lanwick {
 
-// "9C" -> 409; "10H" -> 210.
-CardCode Card(const std::string& name);
-std::string CardName(CardCode card);
+using testcards::Card;
+using testcards::CardName;
 
 // A deal described by the cards that matter; every empty place gets a card not named
 // anywhere, cards that neither follow the base suit nor share the base rank first.

@@ -192,17 +192,11 @@ void QuintelTest::TurnAndPlace(int cell) {
 }
 
 std::vector<std::string> QuintelTest::SoundNames() const {
-    std::vector<std::string> names;
-    for (const auto& sound : services.sounds) {
-        const std::string key(sound.image.begin(), sound.image.end());
-        names.push_back(key.substr(key.find('/') + 1));
-    }
-    return names;
+    return services.SoundNames();
 }
 
 std::string QuintelTest::Shown(const ControlRef& control) const {
-    const Picture& picture = game->table[control].picture;
-    return picture.kind == Picture::Kind::Face ? Card::FromNumber(picture.number).ShortName() : "";
+    return testcards::Shown(game->table, control);
 }
 
 }  // namespace vantrell::quintel

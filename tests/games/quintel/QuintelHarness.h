@@ -10,6 +10,7 @@
 #include "Framework.h"
 #include "QuintelGame.h"
 #include "TempFolder.h"
+#include "TestCards.h"
 
 namespace vantrell::quintel {
 

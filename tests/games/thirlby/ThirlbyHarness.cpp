@@ -234,8 +234,7 @@ std::vector<std::string> ThirlbyTest::SoundNames() const {
 }
 
 std::string ThirlbyTest::Shown(int slot) const {
-    const Picture& picture = game->table[SlotPicture(slot)].picture;
-    return picture.kind == Picture::Kind::Face ? Card::FromNumber(picture.number).ShortName() : "";
+    return testcards::Shown(game->table, SlotPicture(slot));
 }
 
 int ThirlbyTest::PlayAll() {

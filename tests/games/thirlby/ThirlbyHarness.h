@@ -9,6 +9,7 @@
 #include "FakeServices.h"
 #include "Framework.h"
 #include "TempFolder.h"
+#include "TestCards.h"
 #include "ThirlbyGame.h"
 
 namespace vantrell::thirlby {

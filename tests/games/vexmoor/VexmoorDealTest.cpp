@@ -90,7 +90,7 @@ TEST_F(VexmoorTest, ARedealPicksThePilesUpInOrderAndShiftsThemIntoFours) {
 
     ClickStock();
     for (int k = 0; k < kDealCardCount; ++k) {
-        EXPECT_EQ(CardName(game->state.DealCards[k]), k < 47 ? order[k] : "no card") << k;
+        EXPECT_EQ(CardName(game->state.DealCards[k]), k < 47 ? order[k] : "") << k;
     }
     EXPECT_EQ(PileCards(5), (Cards{"QD", "8H", "4C", "10S"}));
     EXPECT_EQ(PileCards(6), (Cards{"6D", "8C", order[6], order[7]}));
@@ -137,14 +137,14 @@ TEST_F(VexmoorTest, ARedealOfThirtyEightCardsLeavesTwoPilesEmpty) {
 TEST(VexmoorState, TopCardAddAndRemoveShiftThePileByOneDepth) {
     VexmoorState state;
     for (const char* card : {"KS", "QS", "JS"}) {
-        state.TopCardAdd(5, Code(card));
+        state.TopCardAdd(5, testcards::Card(card));
     }
     EXPECT_EQ(state.CardsIn(5), 3);
-    EXPECT_EQ(state.Top(5), Code("JS"));
-    EXPECT_EQ(state.At(5, 3), Code("KS"));
+    EXPECT_EQ(state.Top(5), testcards::Card("JS"));
+    EXPECT_EQ(state.At(5, 3), testcards::Card("KS"));
     state.TopCardRemove(5);
-    EXPECT_EQ(state.Top(5), Code("QS"));
-    EXPECT_EQ(state.At(5, 2), Code("KS"));
+    EXPECT_EQ(state.Top(5), testcards::Card("QS"));
+    EXPECT_EQ(state.At(5, 2), testcards::Card("KS"));
     EXPECT_EQ(state.At(5, 3), kNoCard);
     state.TopCardRemove(5);
     state.TopCardRemove(5);
@@ -159,15 +159,15 @@ TEST(VexmoorState, TopCardAddAndRemoveShiftThePileByOneDepth) {
 TEST(VexmoorState, APileHoldsFifteenCards) {
     VexmoorState state;
     for (const char* card : {"9H", "8D", "7C", "KS"}) {
-        state.TopCardAdd(16, Code(card));
+        state.TopCardAdd(16, testcards::Card(card));
     }
     for (int pip = kQueen; pip >= 2; --pip) {
         state.TopCardAdd(16, vantrell::Card{kSpade, pip}.Code());
     }
     EXPECT_EQ(state.CardsIn(16), kPileDepth);
-    EXPECT_EQ(state.At(16, kPileDepth), Code("9H"));
-    EXPECT_THROW(state.TopCardAdd(16, Code("2H")), std::logic_error);
-    EXPECT_EQ(state.At(16, kPileDepth), Code("9H"));
+    EXPECT_EQ(state.At(16, kPileDepth), testcards::Card("9H"));
+    EXPECT_THROW(state.TopCardAdd(16, testcards::Card("2H")), std::logic_error);
+    EXPECT_EQ(state.At(16, kPileDepth), testcards::Card("9H"));
 }
 
 }  // namespace

@@ -103,18 +103,6 @@ void CheckPictures(const VexmoorGame& game, std::vector<std::string>& problems) 
 
 }  // namespace
 
-CardCode Code(const std::string& name) {
-    if (const std::optional<vantrell::Card> card = vantrell::Card::Parse(name)) {
-        return card->Code();
-    }
-    ADD_FAILURE() << "no card " << name;
-    return kNoCard;
-}
-
-std::string CardName(CardCode card) {
-    return card == kNoCard ? "no card" : vantrell::Card::FromCode(card).ShortName();
-}
-
 Layout& Layout::Pile(int pile, std::array<std::string, kCardsPerPile> cards) {
     Piles[pile - kFirstTableauPile] = cards;
     return *this;

@@ -11,13 +11,12 @@
 #include "FakeServices.h"
 #include "Framework.h"
 #include "TempFolder.h"
+#include "TestCards.h"
 #include "VexmoorGame.h"
 
 namespace vantrell::vexmoor {
 
-// "9C" -> 409; "10H" -> 210.
-CardCode Code(const std::string& name);
-std::string CardName(CardCode card);
+using testcards::CardName;
 
 // The first deal described by the cards that matter: Piles[k][d] is the card at depth
 // d + 1 of pile k + 5 (depth 1 the top). Every empty place gets a card not named anywhere:
