@@ -243,6 +243,13 @@ void PlayerNamesDialog::ConnectControls() {
         });
         connect(cboName_[i], &QComboBox::editTextChanged, this,
                 [this, box](const QString& text) { model_.SetNameText(box, text.toStdString()); });
+        // An editable combo box keeps Enter to itself; in the dialog Enter is OK, as it is
+        // in the text boxes. The box has taken the name it shows by then.
+        connect(cboName_[i]->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+            if (isVisible()) {
+                cmdOK_->click();
+            }
+        });
     }
     connect(chkNoShow_, &QCheckBox::toggled, this,
             [this](bool ticked) { model_.SetAskEveryTime(ticked); });

@@ -247,10 +247,7 @@ TEST_F(NamesDialog, ARegisterThatLacksTheCurrentPlayerStillOffersThem) {
 TEST_F(NamesDialog, EnterInRegisterModeKeepsTheNamesTheBoxesShow) {
     StartWithRegister("Zoe", "Carla", "Ben\r\nCarla\r\nZoe\r\n");
     ASSERT_EQ(dialog->focusWidget(), Combo(0));
-    QTest::keyClick(Combo(0), Qt::Key_Return);
-    if (!Closed()) {
-        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
-    }
+    QTest::keyClick(Combo(0)->lineEdit(), Qt::Key_Return);
     ASSERT_TRUE(Closed());
     EXPECT_EQ(framework->profile.Player(1).Name, "Zoe");
     EXPECT_EQ(framework->profile.Player(2).Name, "Carla");
@@ -263,10 +260,7 @@ TEST_F(NamesDialog, EnterInRegisterModeKeepsTheNamesTheBoxesShow) {
         combo->setFocus();
         combo->lineEdit()->selectAll();
         QTest::keyClicks(combo->lineEdit(), typed);
-        QTest::keyClick(combo, Qt::Key_Return);
-        if (!Closed()) {
-            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
-        }
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
         ASSERT_TRUE(Closed());
         EXPECT_EQ(framework->profile.Player(1).Name, "Zoe");
         EXPECT_EQ(QString::fromStdString(framework->profile.Player(2).Name).toLower(),
