@@ -53,10 +53,11 @@ class IniFile {
     // so two programs' changes both survive. A caller that reads the file and then writes
     // what it read holds the lock across both with LockFile. A missing file is created
     // empty to be locked (and removed again when nothing was written), or, without
-    // createIfMissing, left missing: its first write then fails to no one, since it
-    // never replaces a file another program made meanwhile. Calls nest; the lock goes
-    // with the last UnlockFile. False when the lock could not be taken (FailureReason
-    // says why); UnlockFile is then not called.
+    // createIfMissing, left missing and unlocked (for a file that others read: they
+    // must never find it empty); its first write then never replaces a file that
+    // another program made meanwhile. Calls nest; the lock goes with the last
+    // UnlockFile. False when the lock could not be taken (FailureReason says why);
+    // UnlockFile is then not called.
     bool LockFile(bool createIfMissing = true);
     void UnlockFile();
 
