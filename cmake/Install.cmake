@@ -16,7 +16,7 @@ install(DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/ DESTINATION ${VANTRELL_INST
 # The icons, drawn at build time by a small program on Qt's offscreen platform.
 find_package(Qt6 REQUIRED COMPONENTS Svg)
 add_executable(render_desktop_icons ${CMAKE_SOURCE_DIR}/resources/desktop/render_desktop_icons.cpp)
-target_link_libraries(render_desktop_icons PRIVATE vantrell_windows Qt6::Svg)
+target_link_libraries(render_desktop_icons PRIVATE vantrell_windows vantrell_game_list Qt6::Svg)
 set_target_properties(render_desktop_icons PROPERTIES AUTOMOC OFF
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 set(VANTRELL_ICON_DIR ${CMAKE_BINARY_DIR}/desktop/icons)

@@ -1,4 +1,5 @@
 #include "EntryRoutine.h"
+#include "FrameworkStart.h"
 
 #include "Framework.h"
 #include "GameCore.h"
@@ -10,6 +11,7 @@ namespace vantrell {
 void FillProfile(Framework& framework, const GameConstants& game) {
     GameProfile& profile = framework.profile;
     profile.GameName = game.GameName;
+    profile.Icon = game.Icon;
     profile.Version = game.Version + "R";
     profile.ProductCode = game.ProductCode;
     profile.NoticeLine = game.NoticeLine;
@@ -54,7 +56,7 @@ void DeriveOptions(Framework& framework, const GameConstants& game) {
 int PrepareGame(Framework& framework, const GameConstants& game) {
     FillProfile(framework, game);
     LoadGameSounds(framework, game);
-    const int status = framework.StartFramework(true);
+    const int status = StartFramework(framework, true);
     if (status != 0) {
         return status;
     }

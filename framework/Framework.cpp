@@ -4,8 +4,6 @@
 
 #include "Dates.h"
 #include "Files.h"
-#include "GameCore.h"
-#include "GameIntf.h"
 
 namespace vantrell {
 
@@ -25,50 +23,6 @@ IniErrorSink Framework::IniErrors() {
     return [this](int errorNumber, int kind, const std::string& detail) {
         IniErrorBox(ProgramTitle(), errorNumber, kind, detail);
     };
-}
-
-int Framework::StartFramework(bool playWelcome) {
-    SearchLauncher(*this);
-
-    profile.Sounds.Set("WELCOME", LoadSound("WELCOME"));
-    profile.Sounds.Set("GOODBYE", LoadSound("GOODBYE"));
-    if (playWelcome) {
-        PlaySound(profile.Sounds("WELCOME"), false);
-    }
-
-    profile.BestScore = "-";
-    profile.BestPlayer = "(nobody)";
-    profile.BestDate = "(mm/dd/yy)";
-    profile.PlayerSlots = {};
-    profile.Player(1).Name = "You";
-    profile.Player(1).Colour = kPlayer1Colour;
-    profile.Player(2).Name = "Computer";
-    profile.Player(2).Colour = kPlayer2Colour;
-
-    gameIni.SetINIpath(profile.ProgramDir);
-    gameIni.SetIniName(profile.GameIniName);
-    gameIni.SetSecName(profile.GameName);
-
-    if (FileExists(gameIni.IniFspec())) {
-        const std::string defaultSettings = profile.Settings;
-        const std::string defaultGameString = profile.GameString;
-        ReadGameIni(*this);
-        profile.Settings = RepairedSettings(profile.Settings, defaultSettings);
-        profile.GameString = RepairedGameString(profile.GameString, defaultGameString);
-    } else {
-        WriteGameIni(*this);
-    }
-
-    return JoinLauncherFiles(*this);
-}
-
-void Framework::EndFramework(bool goodbye) {
-    if (goodbye && profile.SoundOn) {
-        PlaySound(profile.Sounds("GOODBYE"), true);
-    }
-    if (profile.Settings != SavedSettings || profile.GameString != SavedGameString) {
-        WriteGameIni(*this);
-    }
 }
 
 std::string Framework::ErrorMessage(const std::string& source, int errorNumber, int kind,

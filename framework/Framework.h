@@ -49,9 +49,6 @@ class Framework {
     const std::string& ProgramTitle() const { return profile.GameName; }
     std::string TodayStamp() const;  // "yyyymmdd"
 
-    int StartFramework(bool playWelcome);
-    void EndFramework(bool goodbye);
-
     [[noreturn]] void ErrorReport(const std::string& source, int errorNumber, int kind,
                                   const std::string& detail = {});
     void IniErrorBox(const std::string& source, int errorNumber, int kind,

@@ -1,5 +1,7 @@
 #include "GameConstants.h"
 
+#include <utility>
+
 namespace vantrell {
 
 GameConstants StandardConstants(const std::string& name, std::string version, std::string code,
@@ -19,6 +21,11 @@ GameConstants StandardConstants(const std::string& name, std::string version, st
     game.DefaultGameString = "ZZ";
     game.Sounds = {"GAMEOVER", "WINNER", "DROPCARD", "DEALCARD"};
     return game;
+}
+
+GameConstants WithIcon(GameConstants constants, IconMotif icon) {
+    constants.Icon = std::move(icon);
+    return constants;
 }
 
 }  // namespace vantrell

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "IconMotif.h"
+
 namespace vantrell {
 
 // The constants that a game's entry routine puts into the profile. Each game keeps its
@@ -24,6 +26,7 @@ struct GameConstants {
     bool PlayersFromSettings = false;  // NumPlayers from settings position 1
     bool RandomFirstPlayer = false;    // CurrentPlayer = FirstPlayer = a random slot
     bool ReadsRulesVariant = false;    // settings position 8
+    IconMotif Icon;                    // the program icon's picture
 };
 
 // The constants every game starts from, with the files named after the game: the
@@ -31,5 +34,8 @@ struct GameConstants {
 // sounds of the patience games: the game-over flow, dealing and dropping cards.
 GameConstants StandardConstants(const std::string& name, std::string version, std::string code,
                                 std::string notice, std::string attributes, std::string settings);
+
+// The constants with the program icon's picture set.
+GameConstants WithIcon(GameConstants constants, IconMotif icon);
 
 }  // namespace vantrell

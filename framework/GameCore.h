@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GameIntf.h"
 #include "GameProfile.h"
 
 namespace vantrell {
@@ -29,9 +30,6 @@ std::string FindFileUpward(const std::string& folder, const std::string& fileNam
 // regard to case: name itself when that file is there; none when no file matches.
 std::optional<std::string> EntryIgnoringCase(const std::string& folder, const std::string& name);
 
-// Character n (from 1) of the game attribute string, upper-cased; empty past the end.
-std::string GameAttr(const GameProfile& profile, int n);
-
 // The game's section of the games file into framework.LauncherGameEntry.
 int ReadGameEntry(Framework& framework);
 // framework.LauncherGameEntry into the game's section of the games file.
@@ -49,9 +47,6 @@ void AskNames(Framework& framework, bool force);
 // Records the score of player 1 or 2 as the game's best when it beats the stored one,
 // or always with force.
 void RecordBest(Framework& framework, int player, bool force);
-// Takes the best score, its player and date from file (the games file, or the game INI
-// file) when the one stored there beats the one in memory.
-void TakeStoredBest(Framework& framework, IniFile& file);
 
 // Start-up steps that join the maker's launcher when it is installed above the game.
 // Sets LauncherDir and LauncherPresent.

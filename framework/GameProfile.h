@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "IconMotif.h"
+
 namespace vantrell {
 
 struct PlayerRecord {
@@ -44,6 +46,7 @@ class SoundHandles {
 
 struct GameProfile {
     std::string GameName;
+    IconMotif Icon;  // the program icon's picture
     std::string Version;
     std::string ProductCode;
     std::string NoticeLine;

@@ -1,4 +1,5 @@
 #include "GameShell.h"
+#include "FrameworkStart.h"
 
 #include <optional>
 
@@ -163,7 +164,7 @@ void GameShell::Close() {
         return;
     }
     closed_ = true;
-    framework.EndFramework(true);
+    EndFramework(framework, true);
     if (Stats) {
         Stats->CloseStats();
     }

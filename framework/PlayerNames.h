@@ -7,21 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "PlayerNameText.h"
+
 namespace vantrell {
 
 class Framework;
 
 constexpr std::size_t kMaxNameLength = 12;  // characters, not bytes
 constexpr const char* kComputerName = "Computer";
-
-// A player's name is an entry line of the players file and a section name of the
-// statistics file: false for a name that holds a line break or another control
-// character, or that is enclosed in square brackets like a section header.
-bool IsStorablePlayerName(std::string_view name);
-// The first limit characters of a UTF-8 text.
-std::string FirstCharacters(std::string_view utf8, std::size_t limit);
-// The text with its first letter in upper case (Latin, Greek and Cyrillic letters).
-std::string WithCapitalFirstLetter(std::string_view utf8);
 
 // The option buttons optnumPlayers(0) to (2).
 enum NumberOfPlayersOption { kOptOne = 0, kOptOneVsComputer = 1, kOptTwo = 2 };

@@ -5,7 +5,6 @@
 
 #include "Format.h"
 #include "Framework.h"
-#include "StatsLayout.h"
 #include "Text.h"
 
 namespace vantrell {
@@ -267,14 +266,6 @@ void AddGameToStats(StatsValues& values, long long score, bool won, int lowEntry
 
 std::string LTAverage(const StatsValues& values) {
     return HasGames(values) ? FormatNumber(PerGame(values, 5), "##.0") : "0.00";
-}
-
-std::string WinningPercentageText(const StatsValues& values) {
-    return FigureText(WinningPercentage(), values);
-}
-
-std::string AverageText(const StatsValues& values) {
-    return FigureText(AverageScore(), values);
 }
 
 std::vector<StatsRow> StatsRows(StatsFile& stats, const std::string& currentName,

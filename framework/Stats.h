@@ -102,12 +102,6 @@ void AddGameToStats(StatsValues& values, long long score, bool won, int lowEntry
 // The main window's lifetime average: "0.00" before the first game, else the total
 // divided by the games in the format "##.0".
 std::string LTAverage(const StatsValues& values);
-// The statistics window's winning percentage: wins / games x 100 as "#0.0", or "0.00"
-// before the first game.
-std::string WinningPercentageText(const StatsValues& values);
-// The statistics window's average: total / games as "##.0", or "---" before the first game.
-std::string AverageText(const StatsValues& values);
-
 // One row of the statistics window.
 struct StatsRow {
     std::string name;

@@ -104,4 +104,12 @@ StatsLayout StandardStatsLayout() {
     return layout;
 }
 
+std::string WinningPercentageText(const StatsValues& values) {
+    return FigureText(WinningPercentage(), values);
+}
+
+std::string AverageText(const StatsValues& values) {
+    return FigureText(AverageScore(), values);
+}
+
 }  // namespace vantrell

@@ -142,4 +142,10 @@ StatsLayout PlayersTableLayout();
 // average of the cards left.
 StatsLayout StandardStatsLayout();
 
+// The statistics window's winning percentage: wins / games x 100 as "#0.0", or "0.00"
+// before the first game.
+std::string WinningPercentageText(const StatsValues& values);
+// The statistics window's average: total / games as "##.0", or "---" before the first game.
+std::string AverageText(const StatsValues& values);
+
 }  // namespace vantrell

@@ -142,8 +142,8 @@ void AboutWindow::BuildFrame() {
     };
 
     const QString gameName = QString::fromStdString(profile.GameName);
-    auto* icon = new ArtPicture([gameName](QSize size, qreal ratio) {
-        return CardArt::ProgramIcon(gameName, size, ratio);
+    auto* icon = new ArtPicture([gameName, motif = profile.Icon](QSize size, qreal ratio) {
+        return CardArt::ProgramIcon(gameName, motif, size, ratio);
     });
     icon->setObjectName("imgIcon");
     frame_->Place(icon, kInnerLeft + 240, kInnerTop + 300, 540, 540);

@@ -160,7 +160,8 @@ QPixmap CardArt::Banner(QSize size, qreal devicePixelRatio) {
     });
 }
 
-QPixmap CardArt::ProgramIcon(const QString& gameName, QSize size, qreal devicePixelRatio) {
+QPixmap CardArt::ProgramIcon(const QString& gameName, const IconMotif& motif, QSize size,
+                             qreal devicePixelRatio) {
     if (size.isEmpty() || devicePixelRatio <= 0) {
         return {};
     }
@@ -169,15 +170,15 @@ QPixmap CardArt::ProgramIcon(const QString& gameName, QSize size, qreal devicePi
         QPixmap pixmap = NewCanvas(size, devicePixelRatio);
         QPainter painter(&pixmap);
         PrepareArtPainter(painter);
-        art::PaintProgramIcon(painter, key, QSizeF(size));
+        art::PaintProgramIcon(painter, motif, QSizeF(size));
         return pixmap;
     });
 }
 
-QIcon CardArt::ProgramIcon(const QString& gameName) {
+QIcon CardArt::ProgramIcon(const QString& gameName, const IconMotif& motif) {
     QIcon icon;
     for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(ProgramIcon(gameName, QSize(side, side)));
+        icon.addPixmap(ProgramIcon(gameName, motif, QSize(side, side)));
     }
     return icon;
 }

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+#include "IconMotif.h"
 #include "Picture.h"
 
 class QPainter;
@@ -36,11 +37,12 @@ class CardArt {
     // The About window's banner: the family name "Vantrell" over a fan of cards.
     static QPixmap Banner(QSize size, qreal devicePixelRatio = 1.0);
 
-    // The program icon of one game (Lanwick, Quintel, Thirlby, Topsuit, Vexmoor, Blackjack;
-    // the name without regard to case); an unknown name gets the family's own icon.
-    static QPixmap ProgramIcon(const QString& gameName, QSize size, qreal devicePixelRatio = 1.0);
+    // A game's program icon: its motif on the family's tile (a motif without cards is the
+    // family's own). The game's name, without regard to case, keys the drawn icons.
+    static QPixmap ProgramIcon(const QString& gameName, const IconMotif& motif, QSize size,
+                               qreal devicePixelRatio = 1.0);
     // The same icon at the usual icon sizes, for a window or an application.
-    static QIcon ProgramIcon(const QString& gameName);
+    static QIcon ProgramIcon(const QString& gameName, const IconMotif& motif);
 };
 
 }  // namespace vantrell

@@ -237,46 +237,14 @@ void DrawFanInside(QPainter& painter, const QRectF& box) {
     }
 }
 
-// The program icons' motifs, drawn in a 64 x 64 box.
-void MotifLanwick(QPainter& painter) {
-    DrawMiniCard(painter, QPointF(20, 27), 30, 0, kHeart, QStringLiteral("9"));
-    DrawMiniCard(painter, QPointF(32, 33), 30, 0, kSpade, QStringLiteral("9"));
-    DrawMiniCard(painter, QPointF(44, 39), 30, 0, kDiamond, QStringLiteral("9"));
-}
-
-void MotifQuintel(QPainter& painter) {
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const int suit = (row * 3 + column) % 4 + 1;
-            DrawMiniCard(painter, QPointF(16 + 16 * column, 14 + 18 * row), 16, 0, suit, QString());
-        }
-    }
-}
-
-void MotifThirlby(QPainter& painter) {
-    DrawMiniCard(painter, QPointF(23, 33), 34, -10, kClub, QStringLiteral("6"));
-    DrawMiniCard(painter, QPointF(41, 33), 34, 10, kHeart, QStringLiteral("7"));
-}
-
-void MotifTopsuit(QPainter& painter) {
-    DrawMiniCard(painter, QPointF(30, 38), 30, -6, kSpade, QStringLiteral("5"));
-    DrawMiniCard(painter, QPointF(34, 30), 34, 4, kSpade, QStringLiteral("A"));
+// The ornaments of the program icons, drawn on the 64 x 64 grid.
+void DrawUpArrow(QPainter& painter) {
     painter.setPen(QPen(kGold, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(QPolygonF({QPointF(49, 18), QPointF(54, 12), QPointF(59, 18)}));
     painter.drawLine(QPointF(54, 12), QPointF(54, 26));
 }
 
-void MotifVexmoor(QPainter& painter) {
-    for (int suit = kSpade; suit <= kClub; ++suit) {
-        const int index = suit - 1;
-        DrawMiniCard(painter, QPointF(20 + 24 * (index % 2), 17 + 30 * (index / 2)), 26, 0, suit,
-                     QStringLiteral("A"));
-    }
-}
-
-void MotifBlackjack(QPainter& painter) {
-    DrawMiniCard(painter, QPointF(25, 30), 34, -10, kSpade, QStringLiteral("A"));
-    DrawMiniCard(painter, QPointF(39, 32), 34, 8, kHeart, QStringLiteral("K"));
+void DrawChip(QPainter& painter) {
     painter.setPen(QPen(Qt::white, 1.4, Qt::DashLine));
     painter.setBrush(kRed);
     painter.drawEllipse(QPointF(50, 50), 8, 8);
@@ -285,25 +253,31 @@ void MotifBlackjack(QPainter& painter) {
     painter.drawEllipse(QPointF(50, 50), 4.5, 4.5);
 }
 
-void MotifFamily(QPainter& painter) {
+// The family's own motif: the four suits fanned.
+IconMotif FamilyMotif() {
+    IconMotif motif;
     for (int suit = kSpade; suit <= kClub; ++suit) {
-        DrawMiniCard(painter, QPointF(32, 40), 32, -30 + 20 * (suit - 1), suit, QString());
+        motif.cards.push_back({32, 40, 32, -30.0 + 20 * (suit - 1), suit, ""});
     }
+    return motif;
 }
 
-struct IconDesign {
-    const char* game;
-    void (*motif)(QPainter&);
-};
-
-constexpr std::array<IconDesign, 6> kIcons = {{
-    {"lanwick", MotifLanwick},
-    {"quintel", MotifQuintel},
-    {"thirlby", MotifThirlby},
-    {"topsuit", MotifTopsuit},
-    {"vexmoor", MotifVexmoor},
-    {"blackjack", MotifBlackjack},
-}};
+void DrawMotif(QPainter& painter, const IconMotif& motif) {
+    for (const IconCard& card : motif.cards) {
+        DrawMiniCard(painter, QPointF(card.x, card.y), card.height, card.angle, card.suit,
+                     QString::fromUtf8(card.rank));
+    }
+    switch (motif.ornament) {
+        case IconOrnament::UpArrow:
+            DrawUpArrow(painter);
+            break;
+        case IconOrnament::Chip:
+            DrawChip(painter);
+            break;
+        case IconOrnament::None:
+            break;
+    }
+}
 
 }  // namespace
 
@@ -432,19 +406,13 @@ void PaintBanner(QPainter& painter, QSizeF size) {
     painter.drawText(subtitleBox, Qt::AlignCenter, QStringLiteral("card games"));
 }
 
-void PaintProgramIcon(QPainter& painter, const QString& gameName, QSizeF size) {
+void PaintProgramIcon(QPainter& painter, const IconMotif& motif, QSizeF size) {
     const qreal side = qMin(size.width(), size.height());
     painter.translate((size.width() - side) / 2, (size.height() - side) / 2);
     const qreal inset = qMax(0.5, side * 0.02);
     DrawTile(painter, QRectF(inset, inset, side - 2 * inset, side - 2 * inset), side * 0.18);
     painter.scale(side / 64, side / 64);
-    void (*motif)(QPainter&) = MotifFamily;
-    for (const IconDesign& icon : kIcons) {
-        if (gameName == QLatin1String(icon.game)) {
-            motif = icon.motif;
-        }
-    }
-    motif(painter);
+    DrawMotif(painter, motif.cards.empty() ? FamilyMotif() : motif);
 }
 
 }  // namespace vantrell::art

@@ -8,6 +8,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include "IconMotif.h"
+
 class QPainter;
 
 namespace vantrell::art {
@@ -63,6 +65,6 @@ void PaintButton(QPainter& painter, const QString& name, QSizeF size);
 // the word "Undo" on a faint card outline.
 void PaintUndoMark(QPainter& painter, QSizeF size);
 void PaintBanner(QPainter& painter, QSizeF size);
-void PaintProgramIcon(QPainter& painter, const QString& gameName, QSizeF size);
+void PaintProgramIcon(QPainter& painter, const IconMotif& motif, QSizeF size);
 
 }  // namespace vantrell::art

@@ -10,8 +10,8 @@ QString DesktopId(const QString& gameName) {
     return QStringLiteral("org.vantrell.") + gameName.toLower();
 }
 
-void SetDesktopIdentity(const QString& gameName) {
-    QGuiApplication::setWindowIcon(CardArt::ProgramIcon(gameName));
+void SetDesktopIdentity(const QString& gameName, const IconMotif& icon) {
+    QGuiApplication::setWindowIcon(CardArt::ProgramIcon(gameName, icon));
     QGuiApplication::setDesktopFileName(DesktopId(gameName));
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "IconMotif.h"
+
 namespace vantrell {
 
 // The name of the game's desktop entry and icon, "org.vantrell.<game>" in lower case (as
@@ -10,6 +12,6 @@ QString DesktopId(const QString& gameName);
 
 // Gives the application the game's program icon (on every window it opens) and the name
 // of its desktop entry, so that the desktop shows the program with its menu entry.
-void SetDesktopIdentity(const QString& gameName);
+void SetDesktopIdentity(const QString& gameName, const IconMotif& icon);
 
 }  // namespace vantrell

@@ -18,7 +18,7 @@ int RunGameWindow(int argc, char** argv, const GameConstants& game,
     InstallQuietMessageFilter();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromStdString(game.GameName));
-    SetDesktopIdentity(QString::fromStdString(game.GameName));
+    SetDesktopIdentity(QString::fromStdString(game.GameName), game.Icon);
     QtServices services;
     const ProgramFolders folders = FindGameFolders(services, game);
     if (folders.data.empty()) {

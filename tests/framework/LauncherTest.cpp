@@ -5,6 +5,7 @@
 #include "EntryRoutine.h"
 #include "FakeServices.h"
 #include "Framework.h"
+#include "FrameworkStart.h"
 #include "GameCore.h"
 #include "GameFixtures.h"
 #include "GameIntf.h"
@@ -256,7 +257,7 @@ TEST_F(Launcher, RecordBestKeepsTheBetterScore) {
         FakeServices fresh;
         Framework framework(fresh, tree.Path());
         FillProfile(framework, GameConstantsFor("Lanwick"));
-        ASSERT_EQ(framework.StartFramework(false), 0);
+        ASSERT_EQ(StartFramework(framework, false), 0);
         GameProfile& profile = framework.profile;
         profile.Attributes = c.attributes;
         profile.BestScore = c.stored;
@@ -317,7 +318,7 @@ TEST_F(Launcher, ABetterScoreRecordedByAnotherProgramMeanwhileStays) {
         EXPECT_EQ(first.profile.BestScore, "15");
         EXPECT_EQ(first.profile.BestPlayer, "Bea");
         SetOption(first.profile, "F", 2);
-        first.EndFramework(false);
+        EndFramework(first, false);
 
         const std::string best = "\r\n15\r\nBea\r\nDec 12, 2026";
         EXPECT_NE(ReadWholeFile(dir + "Lanwick.ini").find(best), std::string::npos);
@@ -336,7 +337,7 @@ TEST_F(Launcher, AnEmptyTextFileNameIsWrittenAsAnUnderscore) {
     Framework framework(services, gameDir);
     FillProfile(framework, GameConstantsFor("Lanwick"));
     framework.profile.TextName = "  ";
-    ASSERT_EQ(framework.StartFramework(false), 0);
+    ASSERT_EQ(StartFramework(framework, false), 0);
     EXPECT_EQ(GamesFile(), NewLanwickSection("_"));
 }
 

@@ -3,6 +3,7 @@
 #include "EntryRoutine.h"
 #include "FakeServices.h"
 #include "Framework.h"
+#include "FrameworkStart.h"
 #include "GameFixtures.h"
 #include "GameIntf.h"
 #include "TempFolder.h"
@@ -44,7 +45,7 @@ TEST_F(Startup, WelcomeIsPlayedWithoutWaitingAndGoodbyeWaits) {
     EXPECT_EQ(std::string(services.sounds[0].image.begin(), services.sounds[0].image.end()),
               "WAVS/WELCOME");
     EXPECT_FALSE(services.sounds[0].wait);
-    framework.EndFramework(true);
+    EndFramework(framework, true);
     ASSERT_EQ(services.sounds.size(), 2u);
     EXPECT_EQ(std::string(services.sounds[1].image.begin(), services.sounds[1].image.end()),
               "WAVS/GOODBYE");
@@ -140,14 +141,14 @@ TEST_F(Startup, ClosingRewritesTheIniOnlyWhenAnOptionChanged) {
     {
         Framework framework(services, folder.Path());
         ASSERT_EQ(PrepareGame(framework, GameConstantsFor("Lanwick")), 0);
-        framework.EndFramework(true);
+        EndFramework(framework, true);
     }
     EXPECT_EQ(Ini("Lanwick"), before);
     {
         Framework framework(services, folder.Path());
         ASSERT_EQ(PrepareGame(framework, GameConstantsFor("Lanwick")), 0);
         SetOption(framework.profile, "F", 2);
-        framework.EndFramework(true);
+        EndFramework(framework, true);
     }
     EXPECT_EQ(Ini("Lanwick"),
               "[Lanwick]\r\n20261212\r\nYou\r\nComputer\r\n1FD01C0\r\nZZ\r\n-\r\n(nobody)\r\n"

@@ -5,6 +5,7 @@
 #include "FakeServices.h"
 #include "Framework.h"
 #include "Stats.h"
+#include "StatsLayout.h"
 #include "TempFolder.h"
 
 namespace vantrell {

@@ -47,8 +47,20 @@ for step in 1 2 3 4 5 6 7 8; do
     sleep 0.05
 done
 xdotool mouseup 1
-sleep 1
-box=$(xdotool search --onlyvisible --name "^Lanwick$" 2>/dev/null | head -n1 || true)
+# A loaded machine may take a while to answer the drop: wait for a message box or a
+# changed foundation row.
+box=""
+played=""
+for _ in $(seq 20); do
+    sleep 0.5
+    box=$(xdotool search --onlyvisible --name "^Lanwick$" 2>/dev/null | head -n1 || true)
+    [ -n "$box" ] && break
+    shot "$row0" "$work/row0-played.png"
+    if [ "$(compare -metric AE "$work/row0-dealt.png" "$work/row0-played.png" null: 2>&1 || true)" != "0" ]; then
+        played=yes
+        break
+    fi
+done
 if [ -n "$box" ]; then
     echo "the drop was refused with a message box, as the rules say for this card"
     # Without a window manager the keyboard follows the pointer.
@@ -58,12 +70,10 @@ if [ -n "$box" ]; then
         echo "the message box did not close with Enter"
         exit 1
     fi
+elif [ -z "$played" ]; then
+    echo "the drop neither played the card nor said why"
+    exit 1
 else
-    shot "$row0" "$work/row0-played.png"
-    if [ "$(compare -metric AE "$work/row0-dealt.png" "$work/row0-played.png" null: 2>&1 || true)" = "0" ]; then
-        echo "the drop neither played the card nor said why"
-        exit 1
-    fi
     echo "the dropped card was played on the top foundation row"
 fi
 

@@ -67,9 +67,10 @@ StatsLayout LifetimeStatsLayout() {
              {"Insurance amount won (lost)", "lblInsAmount", {FormattedNumber(17, kMoney)}},
          }},
     };
-    layout.clear = {{"&Clear my stats", {6120, 4920, 1155, 495}},
-                    "Clear all your statistics and start over.\r\r\nAre you sure?",
-                    false};
+    // Field by field: GCC 12 at -O2 takes the braced temporary's string for uninitialised.
+    layout.clear.button = {"&Clear my stats", {6120, 4920, 1155, 495}};
+    layout.clear.question = "Clear all your statistics and start over.\r\r\nAre you sure?";
+    layout.clear.deletesSection = false;
     layout.ok = {"&Done", {7440, 4920, 1155, 495}};
     return layout;
 }

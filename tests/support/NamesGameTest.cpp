@@ -1,4 +1,5 @@
 #include "NamesGameTest.h"
+#include "FrameworkStart.h"
 #include "GameFixtures.h"
 
 #include "EntryRoutine.h"
@@ -11,7 +12,7 @@ void NamesGameTest::Start(const std::string& code, const std::string& settings,
     framework = std::make_unique<Framework>(services, folder.Path());
     FillProfile(*framework, GameConstantsFor("Quintel"));
     framework->profile.Attributes = "SAPH" + code + "XMCWE0000";
-    ASSERT_EQ(framework->StartFramework(false), 0);
+    ASSERT_EQ(StartFramework(*framework, false), 0);
     framework->profile.Settings = settings;
     framework->profile.Player(1).Name = name1;
     framework->profile.Player(2).Name = name2;

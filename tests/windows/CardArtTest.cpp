@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CardArt.h"
+#include "GameFixtures.h"
 
 namespace vantrell {
 namespace {
@@ -297,16 +298,20 @@ TEST(CardArt, EachGameHasItsOwnProgramIcon) {
     const std::vector<QString> games = {"Lanwick", "Quintel", "Thirlby",
                                         "Topsuit", "Vexmoor", "Blackjack"};
     for (const QString& game : games) {
-        const QPixmap pixmap = CardArt::ProgramIcon(game, QSize(48, 48));
+        const IconMotif& motif = GameConstantsFor(game.toStdString()).Icon;
+        const QPixmap pixmap = CardArt::ProgramIcon(game, motif, QSize(48, 48));
         ASSERT_FALSE(pixmap.isNull());
         EXPECT_EQ(pixmap.size(), QSize(48, 48));
         icons.insert(Pixels(pixmap));
-        EXPECT_EQ(Pixels(CardArt::ProgramIcon(game.toUpper(), QSize(48, 48))), Pixels(pixmap));
-        const QIcon icon = CardArt::ProgramIcon(game);
+        EXPECT_EQ(Pixels(CardArt::ProgramIcon(game.toUpper(), motif, QSize(48, 48))),
+                  Pixels(pixmap));
+        const QIcon icon = CardArt::ProgramIcon(game, motif);
         EXPECT_FALSE(icon.isNull());
         EXPECT_GE(icon.availableSizes().size(), 5);
     }
-    EXPECT_EQ(icons.size(), games.size());
+    // A game without a motif of its own shows the family's.
+    icons.insert(Pixels(CardArt::ProgramIcon("Another", IconMotif{}, QSize(48, 48))));
+    EXPECT_EQ(icons.size(), games.size() + 1);
 }
 
 TEST(CardArt, TheBannerFillsItsSize) {

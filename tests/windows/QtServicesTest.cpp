@@ -9,6 +9,7 @@
 #include "EmptyGame.h"
 #include "EntryRoutine.h"
 #include "Framework.h"
+#include "FrameworkStart.h"
 #include "GameFixtures.h"
 #include "GameIntf.h"
 #include "GameWindow.h"
@@ -27,7 +28,7 @@ TEST(QtServicesDeathTest, EndingTheProgramSavesNothing) {
     {
         Framework framework(services, folder.Path());
         FillProfile(framework, GameConstantsFor("Lanwick"));
-        ASSERT_EQ(framework.StartFramework(false), 0);
+        ASSERT_EQ(StartFramework(framework, false), 0);
     }
     const std::string before = ReadWholeFile(folder.File("Lanwick.ini"));
     ASSERT_NE(before.find("1SD01C0"), std::string::npos);
@@ -36,7 +37,7 @@ TEST(QtServicesDeathTest, EndingTheProgramSavesNothing) {
         {
             Framework framework(services, folder.Path());
             FillProfile(framework, GameConstantsFor("Lanwick"));
-            framework.StartFramework(false);
+            StartFramework(framework, false);
             DeriveOptions(framework, GameConstantsFor("Lanwick"));
             GameWindow window(framework, std::make_unique<EmptyGame>(framework));
             window.Start();

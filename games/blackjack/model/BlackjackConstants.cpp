@@ -1,5 +1,7 @@
 #include "BlackjackConstants.h"
 
+#include "Card.h"
+
 namespace vantrell {
 
 const GameConstants& BlackjackConstants() {
@@ -11,6 +13,8 @@ const GameConstants& BlackjackConstants() {
         game.DefaultGameString = "1020180FTFFTTTTFFF00TT";
         game.PlayersFromSettings = true;
         game.RandomFirstPlayer = true;
+        game.Icon = {{{25, 30, 34, -10, kSpade, "A"}, {39, 32, 34, 8, kHeart, "K"}},
+                     IconOrnament::Chip};
         return game;
     }();
     return constants;
