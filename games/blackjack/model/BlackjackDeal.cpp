@@ -26,7 +26,24 @@ void BlackjackGame::AfterPause(bool withDelay, Step next) {
     }
 }
 
+// The player decides on the current hand.
+void BlackjackGame::AwaitDecision(const Step& done) {
+    state.Mode = kModeAwait;
+    SetButtons();
+    done();
+}
+
+// The hand stands without a click: at 21, after a double, and split aces.
+void BlackjackGame::StandNow(Step done) {
+    state.Mode = kModeStand;
+    PlayAction(std::move(done));
+}
+
 void BlackjackGame::DealOneCard(int hand, bool faceUp) {
+    if (options_.Shoe().NeedsReshuffle()) {
+        // The reshuffle notice comes over the cards dealt so far.
+        Render();
+    }
     const int number = options_.DealOneCard();
     state.Hand(hand).Add(Card::FromNumber(number).Code());
     PlayIfSoundOn("DealCard", true);
@@ -112,6 +129,8 @@ void BlackjackGame::EvaluateHands() {
                 return;
             }
             if (up == 1 && Rules().OfferInsurance) {
+                // The question comes over the four cards dealt.
+                Render();
                 state.PlaceBet(options_.AskInsurance(first.Bet), kFirstHand, "Ins");
                 state.InsuranceShown = first.InsBet > 0;
             }
@@ -191,11 +210,7 @@ void BlackjackGame::MoveToSplitHand(Step done) {
 // The current hand went bust by a hit or a double.
 void BlackjackGame::AfterBust(Step done) {
     if (!state.HandQuery("LastHand", Rules())) {
-        MoveToSplitHand([this, done] {
-            state.Mode = kModeAwait;
-            SetButtons();
-            done();
-        });
+        MoveToSplitHand([this, done] { AwaitDecision(done); });
         return;
     }
     if (state.CurrentHand == kSplitHand && state.Hand(kFirstHand).Status == kOpen) {
@@ -229,13 +244,10 @@ void BlackjackGame::PlayAction(Step done) {
             MoveToSplitHand([this, done] {
                 if (PipOf(state.Hand(kSplitHand).Cards[0]) == 1) {
                     // Split aces take one card each.
-                    state.Mode = kModeStand;
-                    PlayAction(done);
+                    StandNow(done);
                     return;
                 }
-                state.Mode = kModeAwait;
-                SetButtons();
-                done();
+                AwaitDecision(done);
             });
             return;
         case kModeHit:
@@ -246,12 +258,9 @@ void BlackjackGame::PlayAction(Step done) {
                 if (state.Current().Status == kBust) {
                     AfterBust(done);
                 } else if (state.Current().Total == 21) {
-                    state.Mode = kModeStand;
-                    PlayAction(done);
+                    StandNow(done);
                 } else {
-                    state.Mode = kModeAwait;
-                    SetButtons();
-                    done();
+                    AwaitDecision(done);
                 }
             });
             return;
@@ -264,12 +273,9 @@ void BlackjackGame::PlayAction(Step done) {
                 if (state.Current().Status == kBust) {
                     AfterBust(done);
                 } else if (state.HandQuery("IsDoubleDownRepeatOK", Rules())) {
-                    state.Mode = kModeAwait;
-                    SetButtons();
-                    done();
+                    AwaitDecision(done);
                 } else {
-                    state.Mode = kModeStand;
-                    PlayAction(done);
+                    StandNow(done);
                 }
             });
             return;
@@ -282,12 +288,9 @@ void BlackjackGame::PlayAction(Step done) {
                 EvaluateHands();
                 const HandRecord& first = state.Hand(kFirstHand);
                 if (PipOf(first.Cards[0]) == 1 || first.Total == 21) {
-                    state.Mode = kModeStand;
-                    PlayAction(done);
+                    StandNow(done);
                 } else {
-                    state.Mode = kModeAwait;
-                    SetButtons();
-                    done();
+                    AwaitDecision(done);
                 }
             });
             return;

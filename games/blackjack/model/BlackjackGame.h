@@ -78,6 +78,8 @@ class BlackjackGame : public GameShell {
     // Runs next after the dealing pause (or at once without delay).
     void AfterPause(bool withDelay, Step next);
     void EvaluateHands();
+    void AwaitDecision(const Step& done);
+    void StandNow(Step done);
     void MoveToSplitHand(Step done);
     void DealerPlays(Step done);
     void AfterBust(Step done);

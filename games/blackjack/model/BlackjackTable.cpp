@@ -100,9 +100,9 @@ void AddRightColumn(Table& table) {
         {"lblAmountCaption", 6960, 300, 660, 255, "Amount:", DesignFont(8.25), kMagenta},
         {"lblByCaption", 6960, 585, 660, 255, "By:", DesignFont(8.25), kMagenta},
         {"lblDateCaption", 6960, 870, 660, 255, "Date:", DesignFont(8.25), kMagenta},
-        {"lblScore", 7620, 300, 1335, 255, "", DesignFont(8.25), 0x000000},
-        {"lblName", 7620, 585, 1335, 255, "", DesignFont(8.25), 0x000000},
-        {"lblDate", 7620, 870, 1335, 255, "", DesignFont(8.25), 0x000000},
+        {"lblScore", 7740, 300, 1215, 255, "", DesignFont(8.25), 0x000000},
+        {"lblName", 7740, 585, 1215, 255, "", DesignFont(8.25), 0x000000},
+        {"lblDate", 7740, 870, 1215, 255, "", DesignFont(8.25), 0x000000},
     };
     for (const LabelDesign& design : top) {
         table.Add(DesignLabel(design));
