@@ -97,12 +97,12 @@ void AddBoard(Table& table) {
 void AddRightColumn(Table& table) {
     table.Add(Frame("fraTopWinner", 6840, 0, 2175, 1215, "Top Winner", kMagenta));
     const LabelDesign top[] = {
-        {"lblAmountCaption", 6960, 300, 660, 255, "Amount:", DesignFont(8.25), kMagenta},
-        {"lblByCaption", 6960, 585, 660, 255, "By:", DesignFont(8.25), kMagenta},
-        {"lblDateCaption", 6960, 870, 660, 255, "Date:", DesignFont(8.25), kMagenta},
-        {"lblScore", 7740, 300, 1215, 255, "", DesignFont(8.25), 0x000000},
-        {"lblName", 7740, 585, 1215, 255, "", DesignFont(8.25), 0x000000},
-        {"lblDate", 7740, 870, 1215, 255, "", DesignFont(8.25), 0x000000},
+        {"lblAmountCaption", 6960, 300, 840, 255, "Amount:", DesignFont(8.25), kMagenta},
+        {"lblByCaption", 6960, 585, 840, 255, "By:", DesignFont(8.25), kMagenta},
+        {"lblDateCaption", 6960, 870, 840, 255, "Date:", DesignFont(8.25), kMagenta},
+        {"lblScore", 7800, 300, 1155, 255, "", DesignFont(8.25), 0x000000},
+        {"lblName", 7800, 585, 1155, 255, "", DesignFont(8.25), 0x000000},
+        {"lblDate", 7800, 870, 1155, 255, "", DesignFont(8.25), 0x000000},
     };
     for (const LabelDesign& design : top) {
         table.Add(DesignLabel(design));
