@@ -225,6 +225,7 @@ void GameShell::Dispatch(const ControlEvent& event) {
             GameRowClick(event.control, event.value);
             break;
         case EventKind::MouseMove:
+            GameMouseMove(event.control);
             break;
     }
 }

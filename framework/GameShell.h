@@ -161,6 +161,8 @@ class GameShell : public TableEvents {
         (void)control;
         (void)row;
     }
+    // The pointer moved over an enabled control (a chooser drawn on the table follows it).
+    virtual void GameMouseMove(const ControlRef& control) { (void)control; }
     // Whether the event may run while a pause is pending.
     virtual bool AcceptsDuringPause(const ControlEvent& event) const {
         (void)event;

@@ -1,10 +1,8 @@
 #include "BlackjackConstants.h"
-#include "EmptyGame.h"
+#include "BlackjackWindow.h"
 #include "RunGame.h"
 
 int main(int argc, char** argv) {
-    return vantrell::RunGame(argc, argv, vantrell::BlackjackConstants(),
-                             [](vantrell::Framework& framework) {
-                                 return std::make_unique<vantrell::EmptyGame>(framework);
-                             });
+    return vantrell::RunGameWindow(argc, argv, vantrell::BlackjackConstants(),
+                                   vantrell::MakeBlackjackWindow);
 }

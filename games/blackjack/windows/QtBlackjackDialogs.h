@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BlackjackDialogs.h"
+#include "TableWidget.h"
 
 namespace vantrell::blackjack {
 
@@ -29,6 +30,8 @@ class QtBlackjackDialogs : public BlackjackDialogs {
   private:
     template <typename Dialog, typename Model>
     void RunModal(Model& model) {
+        // A dialog in the middle of a deal shows over the cards dealt so far.
+        ShowTablesAsTheyAre();
         Dialog dialog(model, parent_);
         dialog.exec();
     }
