@@ -10,8 +10,9 @@ namespace vantrell {
 // the install rules in cmake/Install.cmake name them).
 QString DesktopId(const QString& gameName);
 
-// Gives the application the game's program icon (on every window it opens) and the name
-// of its desktop entry, so that the desktop shows the program with its menu entry.
+// Gives the application the name of its desktop entry and, just after the first window shows,
+// the game's program icon (on every window it opens), so that the desktop shows the
+// program with its menu entry.
 void SetDesktopIdentity(const QString& gameName, const IconMotif& icon);
 
 }  // namespace vantrell
