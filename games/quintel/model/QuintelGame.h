@@ -51,7 +51,7 @@ class QuintelGame : public GameShell {
     void ShowPlayedGame(int n);
     // "Start a new Top Score List": the list is discarded after a question.
     void StartNewTopScoreList();
-    const quintel::TopScoresFile& TopScoresFileForTest() const { return topScoresFile_; }
+    quintel::TopScoresFile& TopScoresFileForTest() { return topScoresFile_; }
 
     // The message when the next card of a stored deal is not a card.
     static constexpr const char* kCorruptDeal =

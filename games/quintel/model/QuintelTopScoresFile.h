@@ -41,6 +41,11 @@ class TopScoresFile {
     bool Lock() { return file_ && file_->LockFile(); }
     void Unlock() { file_->UnlockFile(); }
 
+    // Tests only: see IniFile::SetFileStepHookForTest.
+    void SetFileStepHookForTest(FileStepGate::Hook hook) {
+        file_->SetFileStepHookForTest(std::move(hook));
+    }
+
   private:
     void TellNotSaved();
 
