@@ -96,6 +96,8 @@ void QuintelGame::ShowPlayedGame(int n) {
     state.dealSlot = n;
     state.viewing = true;
     state.repeating = true;
+    // A repeat follows a game played, never one shown.
+    state.repeatOffered = false;
     state.dealRecord = state.topScores[n].History;
     // Only the shown game's cards stand on the board, also when its record breaks off.
     state.ClearBoard();

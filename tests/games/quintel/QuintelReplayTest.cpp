@@ -320,11 +320,16 @@ TEST_F(QuintelTopScores, WithTwoPlayersTheSecondRepeatsTheDealAndTheyTakeTurns) 
     EXPECT_EQ(game->state.dealRecord, RecordOf(kOtherGame, InOrder()));
     Turn();
     EXPECT_EQ(Shown("imgFace"), "2D");
-    Command("gNewGame");
-    // A shown game cannot.
+    PlayGame("");
+    EXPECT_FALSE(game->table["cmdRepeat"].enabled) << "after the repeat of a replay";
+    // A shown game cannot be repeated, also when the game before it could.
+    PlayGame(kWholeGame);
+    ASSERT_TRUE(game->table["cmdRepeat"].enabled);
+    const int viewer = framework->profile.CurrentPlayer;
     ClickRow(1);
     ChooseOption(1);
     EXPECT_FALSE(game->table["cmdRepeat"].enabled) << "after a shown game";
+    EXPECT_NE(framework->profile.CurrentPlayer, viewer) << "a showing passes the turn too";
     // Two players keep no statistics.
     StatsFile stats;
     stats.OpenStats(*framework, "Quintel.Dat", 5);
