@@ -32,9 +32,10 @@ void QuintelGame::AddMenus() {
     menu["gUndo"].shortcut = "Ctrl+Z";
     menu["oDeck"].caption = "Change Deck";
     menu.Insert("mnuOptions", Command("oSep30", "-", {}), "oSep40");
-    // The top-score list comes with its own window; until then the item stays disabled.
-    menu.Insert("mnuOptions", Command("oTopScore", "Start a new Top Score List", {}), "oSep40");
-    menu["oTopScore"].enabled = false;
+    menu.Insert(
+        "mnuOptions",
+        Command("oTopScore", "Start a new Top Score List", [this] { StartNewTopScoreList(); }),
+        "oSep40");
     menu.Insert("",
                 Command("mnuScoring", "&Scoring",
                         [this] {
@@ -62,11 +63,15 @@ void QuintelGame::ShowGameDisplays() {
     menu["oColor(0)"].checked = profile.ColorScheme == '1';
     menu["oColor(1)"].checked = profile.ColorScheme != '1';
     SetColors();
+    topScoresFile_.Open(framework);
+    IOHighScores("Read");
+    ShowTopScoreList();
 }
 
 void QuintelGame::GameStart(const std::string& kind) {
     state.repeatOffered = false;
     ShowNames();
+    state.CloseOptions();
     if (!PrepareStart(kind)) {
         return;
     }
@@ -82,9 +87,12 @@ void QuintelGame::GameStart(const std::string& kind) {
 
 bool QuintelGame::PrepareStart(const std::string& kind) {
     if (EqualsIgnoringCase(kind, StartKind::First) || EqualsIgnoringCase(kind, StartKind::New)) {
-        const bool first = EqualsIgnoringCase(kind, StartKind::First);
-        state.hint = first ? "" : "Play a New Game";
-        state.hintCentred = true;
+        if (EqualsIgnoringCase(kind, StartKind::First)) {
+            ShowTopScoreHint();
+        } else {
+            state.hint = "Play a New Game";
+            state.hintCentred = true;
+        }
         state.dealSlot = kShuffledDeck;
         state.viewing = false;
         state.repeating = false;
@@ -93,18 +101,15 @@ bool QuintelGame::PrepareStart(const std::string& kind) {
     if (EqualsIgnoringCase(kind, StartKind::Repeat)) {
         // The second player gets the cards of the game just played, in the same order.
         state.dealSlot = kRepeatedDeal;
+        state.topScores[kCurrentGameEntry].History = state.moveRecord;
+        state.topScores[kRepeatedDeal].History = state.moveRecord;
         state.dealRecord = state.moveRecord;
         state.viewing = false;
         state.repeating = true;
         return true;
     }
     if (EqualsIgnoringCase(kind, StartKind::Old)) {
-        // A listed game: dealSlot names it and dealRecord holds its record.
-        state.hint = "Playing Game #" + std::to_string(state.dealSlot);
-        state.hintCentred = true;
-        state.viewing = false;
-        state.repeating = false;
-        return true;
+        return PrepareOldGame();
     }
     return false;
 }
@@ -122,6 +127,9 @@ void QuintelGame::TurnCard() {
         return;
     }
     PlayIfSoundOn("DEALCARD");
+    if (state.cardsToTurn == kCardsPerGame) {
+        state.CloseOptions();
+    }
     if (state.dealSlot == kShuffledDeck) {
         Deck->Deal();
         state.cardInHand = Cardnum();
@@ -165,6 +173,18 @@ void QuintelGame::GameEnd() {
     // Nothing is left to take back once the game is over.
     state.undoEnabled = false;
     state.SetFaceDrag("Disable");
+    ShowTopScoreHint();
+    RecordTopScore();
+    if (!state.viewing && profile.NumPlayers == 1) {
+        RecordStatistics();
+    }
+    // A shown game, or one whose stored deal proved corrupt, leaves nothing to repeat.
+    if (profile.NumPlayers == 2 && !state.repeating && !state.viewing) {
+        state.repeatOffered = true;
+    }
+    // The next player's turn: 1 and 2 alternate with two players, 1 stays with one.
+    const int next = profile.NumPlayers - profile.CurrentPlayer + 1;
+    profile.CurrentPlayer = next == 2 ? 2 : 1;
 }
 
 void QuintelGame::GameDrop(const ControlRef& source, const ControlRef& target) {
@@ -237,6 +257,7 @@ void QuintelGame::Render() {
     hint.text = state.hint;
     hint.align = state.hintCentred ? Align::Center : Align::Left;
     table["cmdRepeat"].enabled = state.repeatOffered;
+    RenderTopScores();
 }
 
 void QuintelGame::RenderBoard() {

@@ -20,6 +20,24 @@ std::string MoveGroup(int cell, int card) {
     return TwoDigits(cell) + TwoDigits(card);
 }
 
+int RecordedCard(const std::string& record, int k) {
+    const std::size_t at = static_cast<std::size_t>(4 * k + 2);
+    return at + 2 <= record.size() ? static_cast<int>(NumericValue(record.substr(at, 2))) : 0;
+}
+
+std::optional<RecordedMove> ReadMove(const std::string& record, int k) {
+    const std::size_t at = static_cast<std::size_t>(4 * k);
+    if (k < 0 || at + 4 > record.size()) {
+        return std::nullopt;
+    }
+    const RecordedMove move{static_cast<int>(NumericValue(record.substr(at, 2))),
+                            RecordedCard(record, k)};
+    if (move.cell < 0 || move.cell >= kCells || move.card < 1 || move.card > 52) {
+        return std::nullopt;
+    }
+    return move;
+}
+
 void QuintelState::SetFaceDrag(const std::string& word) {
     const std::string upper = UpperCase(word);
     if (upper == "ENABLE") {
@@ -38,21 +56,31 @@ void QuintelState::ClearBoard() {
     undoEnabled = false;
 }
 
+void QuintelState::CloseOptions() {
+    optionsOpen = false;
+    chosenEntry = 0;
+}
+
 bool QuintelState::MayPlace(int cell) const {
     return cardInHand != 0 && cell >= 0 && cell < kCells &&
            grid[static_cast<std::size_t>(cell)] == 0;
 }
 
 std::optional<int> QuintelState::StoredCard() const {
-    const std::size_t at = static_cast<std::size_t>(103 - 4 * cardsToTurn - 1);
-    if (cardsToTurn < 1 || cardsToTurn > kCardsPerGame || at + 2 > dealRecord.size()) {
+    if (cardsToTurn < 1 || cardsToTurn > kCardsPerGame) {
         return std::nullopt;
     }
-    const long long card = NumericValue(dealRecord.substr(at, 2));
+    const int group = kCardsPerGame - cardsToTurn;
+    const int card = RecordedCard(dealRecord, group);
     if (card < 1 || card > 52) {
         return std::nullopt;
     }
-    return static_cast<int>(card);
+    for (int earlier = 0; earlier < group; ++earlier) {
+        if (RecordedCard(dealRecord, earlier) == card) {
+            return std::nullopt;
+        }
+    }
+    return card;
 }
 
 void QuintelState::Place(int cell) {

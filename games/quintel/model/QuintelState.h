@@ -5,6 +5,7 @@
 #include <string>
 
 #include "QuintelScoring.h"
+#include "QuintelTopScores.h"
 
 namespace vantrell::quintel {
 
@@ -51,18 +52,29 @@ struct QuintelState {
     bool hintCentred = false;
     // The repeat button is offered (two players, after a game).
     bool repeatOffered = false;
+    // The top-score table, and what its four lists show.
+    TopScoreTable topScores;
+    TopScoreLists lists;
+    // The choice frame over the lists is open for the listed entry chosenEntry.
+    bool optionsOpen = false;
+    int chosenEntry = 0;
 
     // "ENABLE" lets the face-up card be dragged, "DISABLE" stops it (either in any case);
     // any other word changes nothing.
     void SetFaceDrag(const std::string& word);
     // Clears the board for a new game: no cards, no scores, 25 cards to turn.
     void ClearBoard();
+    // Hides the choice frame; no list row stays selected.
+    void CloseOptions();
+    // A listed game may be chosen while the board is ready or the game is over.
+    bool MayChooseListedGame() const { return cardsToTurn == kCardsPerGame || cardsToTurn == 0; }
 
     bool MayTurn() const { return cardInHand == 0 && cardsToTurn > 0; }
     // Whether the card in hand may go to cell now.
     bool MayPlace(int cell) const;
     // The card that turning takes from dealRecord: the card field of group 26 -
-    // cardsToTurn; none when that field is not a card number 1 to 52.
+    // cardsToTurn; none when that field is not a card number 1 to 52 or names a card an
+    // earlier group dealt already.
     std::optional<int> StoredCard() const;
     // The card in hand goes to cell: the move record gets its group, the cell's row and
     // column are scored when full, and it becomes the last placement. The caller checked
@@ -79,5 +91,15 @@ struct QuintelState {
 
 // "cc" + "nn": the cell and the card as two digits each.
 std::string MoveGroup(int cell, int card);
+
+// One placement of a move record: group k (from 0) read as a cell and a card.
+struct RecordedMove {
+    int cell = 0;
+    int card = 0;
+};
+// Group k of record; none when its cell is not 0 to 24 or its card not 1 to 52.
+std::optional<RecordedMove> ReadMove(const std::string& record, int k);
+// The card field of group k as a number (0 when the record is shorter).
+int RecordedCard(const std::string& record, int k);
 
 }  // namespace vantrell::quintel

@@ -10,6 +10,12 @@ constexpr Rgb kCyan = 0x00FFFF;
 constexpr Rgb kYellow = 0xFFFF00;
 constexpr Rgb kLightGrey = 0xC0C0C0;
 constexpr Rgb kGold = 0xFFD040;
+constexpr Rgb kBlue = 0x0000FF;
+// The top-score lists and the choice frame over them.
+constexpr int kListTop = 2460;
+constexpr int kListHeight = 1980;
+constexpr int kFrameLeft = 5640;
+constexpr int kFrameTop = 2940;
 // The tops of the row labels, beside their rows.
 constexpr int kRowLabelTop[kSide] = {720, 1980, 3180, 4260, 5280};
 
@@ -83,6 +89,56 @@ void AddScoreBox(Table& table) {
     table.Add(Label("lblScore", 7860, 1260, 555, 375, "0", Align::Center, Bold(13.5)));
 }
 
+void AddTopScoreLists(Table& table) {
+    table.Add(
+        Label("Label2", 6660, 2040, 1095, 255, "Top Scores", Align::Left, Bold(), kLightGrey));
+    struct Column {
+        const char* list;
+        int left;
+        int width;
+        const char* headingName;
+        const char* heading;
+        int headingLeft;
+        int headingWidth;
+        Align headingAlign;
+    };
+    const Column columns[] = {
+        {"lstHighNum", 5640, 315, "lblHeadNo", "No.", 5700, 315, Align::Left},
+        {"lstHighNames", 5940, 1155, "lblHeadPlayer", "Player", 6360, 600, Align::Left},
+        {"lstHighScores", 7080, 555, "lblHeadScore", "Score", 7200, 435, Align::Left},
+        {"lstHighDates", 7620, 1335, "lblHeadDate", "Date", 7800, 975, Align::Center},
+    };
+    for (const Column& column : columns) {
+        table.Add(Label(column.headingName, column.headingLeft, 2280, column.headingWidth, 195,
+                        column.heading, column.headingAlign, FontSpec{"MS Sans Serif", 8.25},
+                        kCyan));
+        Control list = PlacedControl(column.list, ControlKind::ListBox, column.left, kListTop,
+                                     column.width, kListHeight);
+        list.font = Bold();
+        list.backColor = kButtonFace;
+        list.value = -1;
+        list.toolTip = "Click a game to play its cards again or to see how it was played";
+        table.Add(list);
+    }
+
+    Control frame = PlacedControl("fraOld", ControlKind::Frame, kFrameLeft, kFrameTop, 3315, 1275);
+    frame.text = "Choose one";
+    frame.font = Bold();
+    frame.foreColor = kBlue;
+    frame.backColor = kButtonFace;
+    frame.visible = false;
+    table.Add(frame);
+    for (int i = 0; i < 3; ++i) {
+        Control option = PlacedControl(Indexed("optOld", i), ControlKind::OptionButton,
+                                       kFrameLeft + 120, kFrameTop + 300 + 300 * i, 3075, 255);
+        option.font = Bold();
+        option.backColor = kButtonFace;
+        option.visible = false;
+        table.Add(option);
+    }
+    table[Indexed("optOld", 2)].text = "Cancel";
+}
+
 void AddButtons(Table& table) {
     struct ButtonSpec {
         const char* name;
@@ -120,6 +176,7 @@ void AddQuintelControls(Table& table) {
     AddGrid(table);
     AddDeckAndFace(table);
     AddScoreBox(table);
+    AddTopScoreLists(table);
     table.Add(Label("lblOld", 5640, 4500, 3435, 795, "", Align::Left, Bold(), kLightGrey));
     AddButtons(table);
     table.Add(

@@ -5,11 +5,13 @@
 #include "QuintelGame.h"
 #include "QuintelHelpWindow.h"
 #include "QuintelScoringWindow.h"
+#include "QuintelStats.h"
 
 namespace vantrell {
 
 QuintelWindow::QuintelWindow(Framework& framework, QWidget* parent)
-    : GameWindow(framework, std::make_unique<QuintelGame>(framework), {}, parent),
+    : GameWindow(framework, std::make_unique<QuintelGame>(framework),
+                 GameWindowOptions{.statsLayout = QuintelStatsLayout()}, parent),
       framework_(framework) {
     Quintel().showScoring = [this] { ShowScoring(); };
 }

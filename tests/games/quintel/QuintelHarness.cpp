@@ -8,6 +8,7 @@
 #include "CardDeck.h"
 #include "EntryRoutine.h"
 #include "GameFixtures.h"
+#include "IniFile.h"
 #include "QuintelTable.h"
 
 namespace vantrell::quintel {
@@ -46,13 +47,17 @@ void CheckCards(const QuintelState& s, std::vector<std::string>& problems) {
         problems.push_back("the card in hand is also on the grid");
     }
     const int turned = kCardsPerGame - s.cardsToTurn;
-    if (placed + (s.cardInHand != 0 ? 1 : 0) != turned && !s.viewing) {
+    // A refused replay leaves the deck dealing nothing, on a board that may be empty.
+    const bool refusedOnReadyBoard = s.cardsToTurn == 0 && placed == 0 && s.cardInHand == 0;
+    if (placed + (s.cardInHand != 0 ? 1 : 0) != turned && !s.viewing && !refusedOnReadyBoard) {
         problems.push_back(Problem("cards placed and in hand", placed, turned));
     }
-    // Every placed card has its group in the record, at the place of its turn.
+    // Every placed card has its group in the record, at the place of its turn; a shown
+    // game's cards, in the record shown.
+    const std::string& record = s.viewing && s.repeating ? s.dealRecord : s.moveRecord;
     for (int cell = 0; cell < kCells; ++cell) {
         const int card = s.grid[static_cast<std::size_t>(cell)];
-        if (card != 0 && s.moveRecord.find(MoveGroup(cell, card)) == std::string::npos) {
+        if (card != 0 && record.find(MoveGroup(cell, card)) == std::string::npos) {
             problems.push_back("no group " + MoveGroup(cell, card) + " in the record");
         }
     }
@@ -80,6 +85,32 @@ void CheckScores(const QuintelGame& game, std::vector<std::string>& problems) {
     }
     if (game.table["lblScore"].text != std::to_string(s.total)) {
         problems.push_back("lblScore shows " + game.table["lblScore"].text);
+    }
+}
+
+void CheckTopScores(const QuintelGame& game, std::vector<std::string>& problems) {
+    const QuintelState& s = game.state;
+    const std::vector<std::string>* rows[] = {&s.lists.numbers, &s.lists.names, &s.lists.scores,
+                                              &s.lists.dates};
+    const char* const lists[] = {"lstHighNum", "lstHighNames", "lstHighScores", "lstHighDates"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Control& list = game.table[lists[i]];
+        if (list.rows != *rows[i]) {
+            problems.push_back(std::string(lists[i]) + " does not show the list");
+        }
+        if (list.rows.size() != static_cast<std::size_t>(s.topScores.topCount) &&
+            !list.rows.empty()) {
+            problems.push_back(std::string(lists[i]) + " shows another number of entries");
+        }
+    }
+    if (game.table["fraOld"].visible != s.optionsOpen) {
+        problems.push_back("fraOld shown while no choice is open, or hidden during one");
+    }
+    if (s.optionsOpen && (!s.topScores.IsListed(s.chosenEntry) || !s.MayChooseListedGame())) {
+        problems.push_back("a choice is open for entry " + std::to_string(s.chosenEntry));
+    }
+    if (s.topScores.topCount < 0 || s.topScores.topCount > kTopScoreEntries) {
+        problems.push_back(Problem("topCount", s.topScores.topCount, kTopScoreEntries));
     }
 }
 
@@ -140,11 +171,29 @@ std::vector<std::string> CardNames(const std::string& names) {
     return cards;
 }
 
+std::string RecordOf(const std::string& cards, const std::vector<int>& cells) {
+    const std::vector<std::string> names = CardNames(cards);
+    std::string record;
+    for (std::size_t i = 0; i < names.size() && i < cells.size(); ++i) {
+        record += MoveGroup(cells[i], CardNumber(names[i]));
+    }
+    return record;
+}
+
+std::vector<int> InOrder() {
+    std::vector<int> cells;
+    for (int cell = 0; cell < kCells; ++cell) {
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
 std::vector<std::string> InvariantProblems(const QuintelGame& game) {
     std::vector<std::string> problems;
     CheckCards(game.state, problems);
     CheckScores(game, problems);
     CheckTable(game, problems);
+    CheckTopScores(game, problems);
     return problems;
 }
 
@@ -189,6 +238,57 @@ void QuintelTest::Command(const std::string& name) {
 void QuintelTest::TurnAndPlace(int cell) {
     Turn();
     Place(cell);
+}
+
+void QuintelTest::PlayGame(const std::string& cards, const std::vector<int>& cells) {
+    if (game->GameEnded) {
+        Command("gNewGame");
+    }
+    if (game->state.dealSlot == kShuffledDeck) {
+        Deal(cards);
+    }
+    for (const int cell : cells) {
+        TurnAndPlace(cell);
+    }
+}
+
+void QuintelTest::ClickRow(int row, const ControlRef& list) {
+    game->Handle(ControlEvent::RowClick(list, row));
+    EXPECT_QUINTEL_INVARIANTS(*game) << "after a click on row " << row;
+}
+
+void QuintelTest::ChooseOption(int option) {
+    game->Handle(ControlEvent::Change(Indexed("optOld", option), 1));
+    EXPECT_QUINTEL_INVARIANTS(*game) << "after option " << option;
+}
+
+void QuintelTest::WriteTopScores(const std::vector<std::vector<std::string>>& entries) {
+    std::string text = "[High Scores]\r\n";
+    for (const auto& entry : entries) {
+        for (const std::string& value : entry) {
+            text += value + "\r\n";
+        }
+    }
+    WriteWholeFile(folder.File(TopScoresFile::kFileName), text);
+}
+
+std::vector<std::string> QuintelTest::TopScoresOnFile() const {
+    IniFile file;
+    file.SetINIpath(folder.Path());
+    file.SetIniName(TopScoresFile::kFileName);
+    file.SetSecName(TopScoresFile::kSection);
+    int count = 0;
+    std::vector<std::string> values;
+    file.ReadSection(count, values);
+    values.resize(static_cast<std::size_t>(count) + 1);
+    return file.ErrorState() == 0 ? values : std::vector<std::string>{};
+}
+
+void QuintelTest::Restart(const std::string& settings) {
+    game->Close();
+    game.reset();
+    framework = std::make_unique<Framework>(services, folder.Path());
+    Load(settings);
 }
 
 std::vector<std::string> QuintelTest::SoundNames() const {

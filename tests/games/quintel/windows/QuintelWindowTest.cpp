@@ -114,6 +114,30 @@ TEST_F(QuintelWindowTest, ACardDroppedOnATakenCellStaysInHand) {
     EXPECT_EQ(Game().state.grid[1], Card::Parse("2S")->Number());
 }
 
+TEST_F(QuintelWindowTest, AListedGameIsChosenByItsRowAndShownThroughTheFrame) {
+    const std::vector<std::string> cards = {"10H", "JH", "QH", "KH", "AH", "2C", "3C",
+                                            "4C",  "5C", "6C", "9S", "9H", "9D", "9C",
+                                            "2S",  "3S", "3H", "3D", "7C", "7S", "4S",
+                                            "6S",  "8S", "JS", "KS"};
+    ASSERT_TRUE(Game().Deck->FixCards(25, cards));
+    for (int cell = 0; cell < 25; ++cell) {
+        Game().Click("imgBack");
+        Game().Drop("imgFace", CellPicture(cell));
+    }
+    ASSERT_EQ(Game().state.topScores.topCount, 1);
+    QTest::mouseClick(&Table(), Qt::LeftButton, {}, Centre("cmdNewGame"));
+    const QRect names = Table().ControlRect("lstHighNames");
+    QTest::mouseClick(&Table(), Qt::LeftButton, {}, names.topLeft() + QPoint(8, 6));
+    ASSERT_TRUE(Game().table["fraOld"].visible);
+    EXPECT_EQ(Table().ControlAt(Centre("optOld(1)")), std::optional<ControlRef>("optOld(1)"))
+        << "the options lie above the lists";
+    QTest::mouseClick(&Table(), Qt::LeftButton, {}, Centre("optOld(1)"));
+    EXPECT_FALSE(Game().table["fraOld"].visible);
+    EXPECT_EQ(Game().table[CellPicture(24)].picture, Card::Parse("KS")->Face());
+    EXPECT_EQ(Game().table["lblScore"].text, "272");
+    EXPECT_EQ(Game().state.topScores[1].LastPlayer, framework->profile.Current().Name);
+}
+
 TEST_F(QuintelWindowTest, TheCardBackChooserStaysLoadedOnTheBackLastChosen) {
     DeckChooser* seen = nullptr;
     auto chooseLater = [&seen](int design) {
