@@ -23,7 +23,6 @@ constexpr int kFrameHeight = 6075;
 constexpr int kInnerLeft = 120;
 constexpr int kInnerTop = 2160;
 
-const char* const kAuthor = "Dorvik";
 const char* const kContactLines[] = {"14 Larkspur Lane", "Harrowfield  HF3 9QT",
                                      "dorvik@vantrell.example"};
 
@@ -95,15 +94,6 @@ std::vector<GradientBand> AboutGradientBands(int height) {
         bands.push_back({y - 1, y + step, 255 - (255 * y) / height});
     }
     return bands;
-}
-
-std::string AboutProgramLine(const GameProfile& profile) {
-    return profile.GameName + " (version " + profile.Version + ")";
-}
-
-std::string AboutContributionText(const GameProfile& profile) {
-    return "If you find " + profile.GameName + " " + "useful" + " , a " + profile.Contribution +
-           " contribution would be sincerely appreciated.  Thank you.  -  " + kAuthor;
 }
 
 AboutWindow::AboutWindow(Framework& framework, std::function<void(QWidget*)> openHelp,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AboutText.h"
 #include "GameProfile.h"
 #include "TwipDialog.h"
 
@@ -22,11 +23,6 @@ struct GradientBand {
 // The 64 bands (and the last partial one) of a window `height` pixels high, from pure
 // blue at the top to black at the bottom.
 std::vector<GradientBand> AboutGradientBands(int height);
-
-// "Lanwick (version v1.1R)".
-std::string AboutProgramLine(const GameProfile& profile);
-// "If you find Lanwick useful , a $5 contribution would be sincerely appreciated. ..."
-std::string AboutContributionText(const GameProfile& profile);
 
 // The About window: borderless over the whole screen, the blue gradient behind a frame
 // with the banner, the program's name, version, notice, product code, the author's

@@ -123,7 +123,8 @@ int QuintelGame::Cardnum() const {
 }
 
 void QuintelGame::TurnCard() {
-    if (!state.MayTurn()) {
+    // A game stopped by a damaged stored deal still has cards to turn; its deck is dead.
+    if (GameEnded || !state.MayTurn()) {
         return;
     }
     PlayIfSoundOn("DEALCARD");

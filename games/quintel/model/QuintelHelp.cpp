@@ -1,5 +1,7 @@
 #include "QuintelHelp.h"
 
+#include "AboutText.h"
+#include "HelpProse.h"
 #include "QuintelScoring.h"
 #include "WordWrap.h"
 
@@ -7,7 +9,6 @@ namespace vantrell {
 
 namespace {
 
-constexpr std::size_t kLineWidth = 96;
 const std::string kIndent = "  ";
 const std::string kScoringIndent = "        ";
 
@@ -24,7 +25,7 @@ void AddSection(std::vector<std::string>& lines, const std::string& heading,
             continue;
         }
         std::vector<std::string> wrapped;
-        AddWrapped(wrapped, paragraph, "", kLineWidth - kIndent.size());
+        AddWrapped(wrapped, paragraph, "", kHelpLineWidth - kIndent.size());
         for (const std::string& line : wrapped) {
             lines.push_back(kIndent + line);
         }
@@ -102,10 +103,10 @@ std::vector<std::string> QuintelHelpLines(const std::string& contribution) {
                 "button (instead of \"New Game\") to play exactly the same cards in the same "
                 "order. \"Repeat\" is only available when two are playing, and statistics are "
                 "not kept when two are playing."});
-    AddSection(lines, "FEE:",
-               {"If you find Quintel fun, a " + contribution +
-                " contribution would be sincerely appreciated.  Please send it to the address "
-                "shown on the ABOUT screen.  - Sincere thanks. Dorvik"});
+    // The About window's request, as it reads there.
+    lines.push_back(kIndent + "FEE:");
+    lines.push_back(kIndent + ContributionRequest("Quintel", contribution));
+    lines.push_back(kIndent + ContributionThanks());
     return lines;
 }
 

@@ -70,6 +70,12 @@ TEST(QuintelHelp, TheScoringLinesGiveEveryHandItsPoints) {
           "$5 contribution"}) {
         EXPECT_NE(joined.find(note), std::string::npos) << note;
     }
+    // The fee request reads as in the About window, its double blanks kept.
+    const auto fee = std::find(lines.begin(), lines.end(), "  FEE:");
+    ASSERT_GE(std::distance(fee, lines.end()), 3);
+    EXPECT_EQ(*(fee + 1),
+              "  If you find Quintel useful , a $5 contribution would be sincerely appreciated.");
+    EXPECT_EQ(*(fee + 2), "  Thank you.  -  Dorvik");
 }
 
 }  // namespace

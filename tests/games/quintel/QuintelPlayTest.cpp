@@ -230,6 +230,10 @@ TEST_F(QuintelTest, AStoredDealGivesItsCardsInOrderAndACorruptFieldEndsTheGame) 
     EXPECT_FALSE(game->menu["gUndo"].enabled) << "a finished game cannot be changed";
     game->Click("imgFace");
     EXPECT_EQ(game->state.grid[2], CardNumber("KC"));
+    const std::size_t sounds = SoundNames().size();
+    Turn();
+    EXPECT_EQ(services.messages.size(), 1U) << "the stopped game's deck ignores clicks";
+    EXPECT_EQ(SoundNames().size(), sounds);
 }
 
 TEST_F(QuintelTest, RepeatDealsTheCardsOfTheGameJustPlayed) {
