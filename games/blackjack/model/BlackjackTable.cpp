@@ -7,8 +7,6 @@ namespace {
 
 constexpr Rgb kGreen = 0x008000;
 constexpr Rgb kBrightGreen = 0x00FF00;
-constexpr Rgb kYellow = 0xFFFF00;
-constexpr Rgb kCyan = 0x00FFFF;
 constexpr Rgb kMagenta = 0xC000C0;
 constexpr Rgb kPanelGrey = 0xC0C0C0;
 constexpr Rgb kChooserGrey = 0xE0E0E0;
@@ -57,21 +55,22 @@ void AddBoard(Table& table) {
         }
     }
     const LabelDesign labels[] = {
-        {"lblDealer", 300, 420, 300, 1500, "D\nE\nA\nL\nE\nR", DesignFont(9.75), kYellow,
+        {"lblDealer", 300, 420, 300, 1500, "D\nE\nA\nL\nE\nR", DesignFont(9.75), kDesignYellow,
          Align::Center},
         {"lblBetCaption(1)", 120, 2160, 495, 255, "BET", DesignFont(8.25), kBrightGreen,
          Align::Center},
         {"lblBetCaption(2)", 120, 4080, 495, 255, "BET", DesignFont(8.25), kBrightGreen,
          Align::Center},
-        {"lblInsCaption", 120, 3120, 495, 255, "INS.", DesignFont(8.25), kCyan, Align::Center},
-        {"lblHandMsg(0)", 3120, 1620, 3495, 285, "", DesignFont(9.75), kYellow},
+        {"lblInsCaption", 120, 3120, 495, 255, "INS.", DesignFont(8.25), kDesignCyan,
+         Align::Center},
+        {"lblHandMsg(0)", 3120, 1620, 3495, 285, "", DesignFont(9.75), kDesignYellow},
         {"lblHandMsg(1)", 3120, 3420, 3495, 285, "", DesignFont(9.75), kBrightGreen},
         {"lblHandMsg(2)", 3120, 5220, 3495, 285, "", DesignFont(9.75), kBrightGreen},
         {"lblPlaying(1)", 2760, 2640, 2535, 285, "<----- Play this hand", DesignFont(9.75),
          kBrightGreen},
         {"lblPlaying(2)", 2820, 4380, 2535, 285, "<----- Play this hand", DesignFont(9.75),
          kBrightGreen},
-        {"lblInsMsg", 660, 3420, 2400, 285, "", DesignFont(9.75), kCyan},
+        {"lblInsMsg", 660, 3420, 2400, 285, "", DesignFont(9.75), kDesignCyan},
         {"lblCredit", 120, 6150, 6555, 255, "", DesignFont(8.25, true, true), 0x808080,
          Align::Center},
     };
@@ -85,7 +84,7 @@ void AddBoard(Table& table) {
     };
     table.Add(Label(bets[0], kBrightGreen, false));
     table.Add(Label(bets[1], kBrightGreen, false));
-    table.Add(Label(bets[2], kCyan, false));
+    table.Add(Label(bets[2], kDesignCyan, false));
 
     table.Add(TextButton("cmdStand", 660, 5520, 975, 435, "Stand", 8.25));
     table.Add(TextButton("cmdHit", 1650, 5520, 975, 435, "Hit", 8.25));

@@ -6,9 +6,6 @@
 namespace vantrell::quintel {
 namespace {
 
-constexpr Rgb kCyan = 0x00FFFF;
-constexpr Rgb kYellow = 0xFFFF00;
-constexpr Rgb kLightGrey = 0xC0C0C0;
 constexpr Rgb kGold = 0xFFD040;
 constexpr Rgb kBlue = 0x0000FF;
 // The top-score lists and the choice frame over them.
@@ -34,7 +31,7 @@ Control SmallCard(const ControlRef& name, int left, int top, int width, int heig
 
 Control Label(const ControlRef& name, int left, int top, int width, int height,
               const std::string& text = {}, Align align = Align::Left, FontSpec font = Bold(),
-              Rgb color = kCyan) {
+              Rgb color = kDesignCyan) {
     Control label = PlacedControl(name, ControlKind::Label, left, top, width, height);
     label.text = text;
     label.align = align;
@@ -59,7 +56,7 @@ void AddGrid(Table& table) {
         const int left = column ? 360 + 900 * line : 4680;
         const int top = column ? 6060 : kRowLabelTop[line - kSide];
         Control label =
-            Label(LineLabel(line), left, top, 375, 285, " ", Align::Center, Bold(), kYellow);
+            Label(LineLabel(line), left, top, 375, 285, " ", Align::Center, Bold(), kDesignYellow);
         label.border = Border::FixedSingle;
         table.Add(label);
     }
@@ -90,8 +87,8 @@ void AddScoreBox(Table& table) {
 }
 
 void AddTopScoreLists(Table& table) {
-    table.Add(
-        Label("Label2", 6660, 2040, 1095, 255, "Top Scores", Align::Left, Bold(), kLightGrey));
+    table.Add(Label("Label2", 6660, 2040, 1095, 255, "Top Scores", Align::Left, Bold(),
+                    kDesignLightGrey));
     struct Column {
         const char* list;
         int left;
@@ -111,7 +108,7 @@ void AddTopScoreLists(Table& table) {
     for (const Column& column : columns) {
         table.Add(Label(column.headingName, column.headingLeft, 2280, column.headingWidth, 195,
                         column.heading, column.headingAlign, FontSpec{"MS Sans Serif", 8.25},
-                        kCyan));
+                        kDesignCyan));
         Control list = PlacedControl(column.list, ControlKind::ListBox, column.left, kListTop,
                                      column.width, kListHeight);
         list.font = Bold();
@@ -140,24 +137,11 @@ void AddTopScoreLists(Table& table) {
 }
 
 void AddButtons(Table& table) {
-    struct ButtonSpec {
-        const char* name;
-        int left;
-        const char* picture;
-        const char* toolTip;
+    const ButtonDesign buttons[] = {
+        {"cmdNewGame", 5640, 5160, 1515, 1035, "newgame", "Starts a new game"},
+        {"cmdRepeat", 7380, 5160, 1515, 1035, "repeat", "The other player plays the same cards"},
     };
-    const ButtonSpec buttons[] = {
-        {"cmdNewGame", 5640, "newgame", "Starts a new game"},
-        {"cmdRepeat", 7380, "repeat", "The other player plays the same cards"},
-    };
-    for (const ButtonSpec& design : buttons) {
-        Control button =
-            PlacedControl(design.name, ControlKind::Button, design.left, 5160, 1515, 1035);
-        button.buttonPicture = design.picture;
-        button.toolTip = design.toolTip;
-        button.backColor = kButtonFace;
-        table.Add(button);
-    }
+    AddDesigns(table, buttons);
     table["cmdRepeat"].enabled = false;
 }
 
@@ -177,10 +161,10 @@ void AddQuintelControls(Table& table) {
     AddDeckAndFace(table);
     AddScoreBox(table);
     AddTopScoreLists(table);
-    table.Add(Label("lblOld", 5640, 4500, 3435, 795, "", Align::Left, Bold(), kLightGrey));
+    table.Add(Label("lblOld", 5640, 4500, 3435, 795, "", Align::Left, Bold(), kDesignLightGrey));
     AddButtons(table);
-    table.Add(
-        Label("lblCredit", 5040, 6240, 4335, 255, "", Align::Center, Bold(8.25, true), kLightGrey));
+    table.Add(Label("lblCredit", 5040, 6240, 4335, 255, "", Align::Center, Bold(8.25, true),
+                    kDesignLightGrey));
 }
 
 std::optional<int> CellOf(const ControlRef& control) {
