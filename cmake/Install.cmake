@@ -1,4 +1,5 @@
-# `cmake --install <build> --prefix P` puts the six programs into P/bin, the files they
+# `cmake --install <build> --prefix P` puts the six programs into P/bin, their sound library
+# into P/lib/vantrell-games, the files they
 # read at run time into P/share/vantrell-games (framework/InstallLayout.h finds them there
 # and keeps the player's files in the per-user folder), and for the desktop menu a
 # .desktop file, hicolor icons (16 to 256 pixels and scalable, drawn by the card-art module
@@ -7,6 +8,8 @@ get_property(VANTRELL_GAMES GLOBAL PROPERTY VANTRELL_GAMES)
 set(VANTRELL_INSTALLED_FILES_DIR share/vantrell-games)  # as kInstalledFilesFolder from bin
 
 install(TARGETS ${VANTRELL_GAMES} RUNTIME DESTINATION bin)
+# The sound library, which the programs look for in lib/vantrell-games beside their bin.
+install(TARGETS vantrell_sound LIBRARY DESTINATION lib/vantrell-games)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/README DESTINATION ${VANTRELL_INSTALLED_FILES_DIR})
 # Compiled help files are built beside the programs, where a program in the build folder
 # reads them.

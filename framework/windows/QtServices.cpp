@@ -12,14 +12,14 @@
 
 #include "DisplayText.h"
 #include "PlayerNamesDialog.h"
-#include "SoundPlayer.h"
+#include "SoundLibrary.h"
 #include "TableWidget.h"
 #include "Text.h"
 #include "TextPrinter.h"
 
 namespace vantrell {
 
-QtServices::QtServices() : soundPlayer_(std::make_unique<SoundPlayer>()) {}
+QtServices::QtServices() : sound_(std::make_unique<SoundLibrary>()) {}
 QtServices::~QtServices() = default;
 
 BoxAnswer QtServices::ShowMessage(const MessageRequest& request) {
@@ -91,7 +91,7 @@ BoxAnswer QtServices::ShowMessage(const MessageRequest& request) {
 }
 
 void QtServices::PlaySound(const std::vector<std::uint8_t>& wavImage, bool wait) {
-    soundPlayer_->Play(wavImage, wait);
+    sound_->Play(wavImage, wait);
 }
 
 std::optional<std::vector<std::uint8_t>> QtServices::LoadResource(const std::string& name,

@@ -6,7 +6,7 @@
 
 namespace vantrell {
 
-class SoundPlayer;
+class SoundLibrary;
 
 // The real services: Qt message boxes, sounds from memory, the clock and printing.
 class QtServices : public Services {
@@ -25,7 +25,7 @@ class QtServices : public Services {
     [[noreturn]] void EndProgram(int exitCode) override;
 
   private:
-    std::unique_ptr<SoundPlayer> soundPlayer_;
+    std::unique_ptr<SoundLibrary> sound_;
 };
 
 }  // namespace vantrell

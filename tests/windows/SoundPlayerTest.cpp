@@ -3,12 +3,15 @@
 #include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QMediaDevices>
+#include <QTest>
 #include <cstring>
 #include <string>
 #include <utility>
 
 #include "QtServices.h"
+#include "SoundLibrary.h"
 #include "SoundPlayer.h"
+#include "TempFolder.h"
 
 namespace vantrell {
 namespace {
@@ -211,6 +214,26 @@ TEST(SoundPlayer, ServicesPlayTheBuiltInSoundsAndWaitWithABound) {
     timer.start();
     services.PlaySound(*services.LoadResource("goodbye", "wavs"), true);  // 1.1 s
     EXPECT_LT(timer.elapsed(), 1100 + 300 + 150);
+}
+
+// The sound library is loaded at the first sound, from beside the program; a sound asked
+// for before the event loop runs waits for it.
+TEST(SoundLibrary, LoadsFromTheProgramsFolderAtTheFirstSound) {
+    const std::vector<std::uint8_t> image = PlainWav(22050, 8, 220);
+    SoundLibrary library;
+    EXPECT_FALSE(library.Loaded());
+    library.Play(image, false);
+    EXPECT_FALSE(library.Loaded()) << "put off until the event loop runs";
+    QTest::qWait(50);
+    EXPECT_TRUE(library.Loaded());
+    library.Play(image, true);
+}
+
+TEST(SoundLibrary, WithoutTheLibraryNothingPlays) {
+    TempFolder empty;
+    SoundLibrary library(QStringList{QString::fromStdString(empty.Path())});
+    library.Play(PlainWav(22050, 8, 220), true);
+    EXPECT_FALSE(library.Loaded());
 }
 
 TEST(WaitWithEvents, WaitsAboutTheTimeAsked) {
