@@ -253,8 +253,8 @@ TEST_F(Shell, AnItemInsertedWithoutAParentGoesOnTheMenuBar) {
     for (const MenuItem& item : game->menu.bar) {
         bar.push_back(item.name);
     }
-    EXPECT_EQ(bar, (std::vector<std::string>{"mnuGame", "mnuOptions", "mnuScoring",
-                                             "mnuStatistics", "mnuHelp"}));
+    EXPECT_EQ(bar, (std::vector<std::string>{"mnuGame", "mnuOptions", "mnuScoring", "mnuStatistics",
+                                             "mnuHelp"}));
     game->MenuCommand("mnuScoring");
     EXPECT_EQ(shown, 1);
 }

@@ -115,10 +115,9 @@ TEST_F(QuintelWindowTest, ACardDroppedOnATakenCellStaysInHand) {
 }
 
 TEST_F(QuintelWindowTest, AListedGameIsChosenByItsRowAndShownThroughTheFrame) {
-    const std::vector<std::string> cards = {"10H", "JH", "QH", "KH", "AH", "2C", "3C",
-                                            "4C",  "5C", "6C", "9S", "9H", "9D", "9C",
-                                            "2S",  "3S", "3H", "3D", "7C", "7S", "4S",
-                                            "6S",  "8S", "JS", "KS"};
+    const std::vector<std::string> cards = {"10H", "JH", "QH", "KH", "AH", "2C", "3C", "4C", "5C",
+                                            "6C",  "9S", "9H", "9D", "9C", "2S", "3S", "3H", "3D",
+                                            "7C",  "7S", "4S", "6S", "8S", "JS", "KS"};
     ASSERT_TRUE(Game().Deck->FixCards(25, cards));
     for (int cell = 0; cell < 25; ++cell) {
         Game().Click("imgBack");
