@@ -276,7 +276,7 @@ std::vector<Control> LanwickTest::Seen() const {
 }
 
 std::string LanwickTest::Shown(const std::string& control) const {
-    return ShownCard(*game, control);
+    return testcards::Shown(game->table, control);
 }
 
 int LanwickTest::PlayAll(bool fromPiles) {
@@ -290,10 +290,6 @@ void LanwickTest::PlayToEnd() {
 PlayerHands LanwickTest::Hands() {
     return {[this](const std::string& source, const std::string& target) { Drop(source, target); },
             [this](const std::string& control) { Click(control); }};
-}
-
-std::string ShownCard(const LanwickGame& game, const std::string& control) {
-    return testcards::Shown(game.table, control);
 }
 
 int PlayEveryCard(LanwickGame& game, const PlayerHands& hands, bool fromPiles) {
@@ -311,7 +307,7 @@ int PlayEveryCard(LanwickGame& game, const PlayerHands& hands, bool fromPiles) {
             if (!game.table[source].draggable) {
                 continue;
             }
-            const CardCode card = Card(ShownCard(game, source));
+            const CardCode card = Card(testcards::Shown(game.table, source));
             for (int row = 0; row < kRows && !moved; ++row) {
                 if (game.state.LegalMove(row, SuitOf(card), PipOf(card))) {
                     hands.drop(source, Indexed("lblFound", row));

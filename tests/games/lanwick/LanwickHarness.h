@@ -42,8 +42,6 @@ struct PlayerHands {
     std::function<void(const std::string& source, const std::string& target)> drop;
     std::function<void(const std::string& control)> click;
 };
-// The picture shown by a control, as a card name; "" when it shows none.
-std::string ShownCard(const LanwickGame& game, const std::string& control);
 // Plays every card that can go anywhere, the piles first (unless left out), until none
 // can; the number of cards played.
 int PlayEveryCard(LanwickGame& game, const PlayerHands& hands, bool fromPiles = true);
