@@ -6,11 +6,6 @@
 namespace vantrell::vexmoor {
 namespace {
 
-constexpr Rgb kCyan = 0x00FFFF;
-constexpr Rgb kYellow = 0xFFFF00;
-constexpr Rgb kLightGrey = 0xC0C0C0;
-constexpr Rgb kPaleGrey = 0xE0E0E0;
-
 constexpr int kCardWidth = 1080;
 constexpr int kCardHeight = 1500;
 constexpr int kColumns = 6;
@@ -55,23 +50,24 @@ void AddStock(Table& table) {
 
 void AddLabelsAndButtons(Table& table) {
     const LabelDesign labels[] = {
-        {"Label4", 7560, 60, 1815, 255, "Your Lifetime Avg.", DesignFont(8.25), kPaleGrey,
+        {"Label4", 7560, 60, 1815, 255, "Your Lifetime Avg.", DesignFont(8.25), kDesignPaleGrey,
          Align::Center},
-        {"lblAvg", 7920, 300, 1095, 435, "", DesignFont(18), kPaleGrey, Align::Center},
-        {"Label2", 7620, 900, 1695, 255, "Your Score so Far", DesignFont(8.25), kPaleGrey,
+        {"lblAvg", 7920, 300, 1095, 435, "", DesignFont(18), kDesignPaleGrey, Align::Center},
+        {"Label2", 7620, 900, 1695, 255, "Your Score so Far", DesignFont(8.25), kDesignPaleGrey,
          Align::Center},
         {"lblScoreSoFar", 7920, 1140, 1095, 495, "", DesignFont(18), 0x00FF00, Align::Center},
-        {"lblStatus", 0, 3120, 1815, 315, "Now Playing", DesignFont(12), kCyan},
-        {"lblPlayer", 0, 3480, 1815, 315, "", DesignFont(12), kCyan},
-        {"lblYourScore", 240, 3780, 1575, 255, "Your Score is", DesignFont(9.75), kCyan},
-        {"lblPlScore", 420, 4020, 1395, 435, "", DesignFont(18), kCyan},
-        {"lblYouWin", -60, 4680, 1935, 375, "YOU WIN!!", DesignFont(13.5), kYellow, Align::Center},
-        {"lblCredit", 1800, 6180, 7575, 255, "", DesignFont(8.25, false), kLightGrey},
+        {"lblStatus", 0, 3120, 1815, 315, "Now Playing", DesignFont(12), kDesignCyan},
+        {"lblPlayer", 0, 3480, 1815, 315, "", DesignFont(12), kDesignCyan},
+        {"lblYourScore", 240, 3780, 1575, 255, "Your Score is", DesignFont(9.75), kDesignCyan},
+        {"lblPlScore", 420, 4020, 1395, 435, "", DesignFont(18), kDesignCyan},
+        {"lblYouWin", -60, 4680, 1935, 375, "YOU WIN!!", DesignFont(13.5), kDesignYellow,
+         Align::Center},
+        {"lblCredit", 1800, 6180, 7575, 255, "", DesignFont(8.25, false), kDesignLightGrey},
         // Drawn above the empty piles they cross before the first deal.
         {"lblStart", 3180, 3240, 4275, 855,
          "Start game by clicking on the deck to initiate the first deal",
-         DesignFont(13.5, true, true), kCyan, Align::Center},
-        {"lblNowPlaying", 2340, 2580, 5895, 615, "", DesignFont(24), kYellow, Align::Center},
+         DesignFont(13.5, true, true), kDesignCyan, Align::Center},
+        {"lblNowPlaying", 2340, 2580, 5895, 615, "", DesignFont(24), kDesignYellow, Align::Center},
     };
     AddDesigns(table, labels);
     const ButtonDesign buttons[] = {
